@@ -1,0 +1,540 @@
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+#include "platform/sql/EmbeddedServices.h"
+#include "platform/sql/Translator.h"
+
+namespace erp::db {
+
+// ---------------------------------------------------------------------------------------------
+// Parameters
+
+Param& ParamList::ByName(const QString& name) {
+  for (auto& p : items_) {
+    if (p.name.compare(name, Qt::CaseInsensitive) == 0) return p;
+  }
+  items_.push_back(Param{name, Value()});
+  return items_.back();
+}
+
+const Param* ParamList::Find(const QString& name) const {
+  for (const auto& p : items_) {
+    if (p.name.compare(name, Qt::CaseInsensitive) == 0) return &p;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Types of the embedded database, read from the declared column types (Oracle type names).
+
+namespace {
+
+FieldType TypeFromDeclared(const char* decl, int* size) {
+  *size = 0;
+  if (decl == nullptr) return FieldType::Unknown;
+  const QString d = QString::fromUtf8(decl).toUpper();
+  const int open = d.indexOf(QLatin1Char('('));
+  if (open >= 0) *size = d.mid(open + 1).section(QLatin1Char(','), 0, 0).remove(')').toInt();
+  if (d.contains(QLatin1String("CLOB"))) return FieldType::Memo;
+  if (d.contains(QLatin1String("BLOB"))) return FieldType::Blob;
+  if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("TEXT"))) {
+    return FieldType::Text;
+  }
+  if (d.startsWith(QLatin1String("DATE")) || d.contains(QLatin1String("TIMESTAMP"))) {
+    return FieldType::DateTime;
+  }
+  if (d.contains(QLatin1String("NUM")) || d.contains(QLatin1String("INT")) ||
+      d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) ||
+      d.contains(QLatin1String("DOUB")) || d.contains(QLatin1String("DEC"))) {
+    return FieldType::Number;
+  }
+  return FieldType::Unknown;
+}
+
+FieldType TypeFromStorage(int sqliteType) {
+  switch (sqliteType) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+      return FieldType::Number;
+    case SQLITE_BLOB:
+      return FieldType::Blob;
+    default:
+      return FieldType::Text;
+  }
+}
+
+Value ReadColumn(sqlite3_stmt* stmt, int i, FieldType type) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return Value(static_cast<double>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+      return Value(sqlite3_column_double(stmt, i));
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+      return Value(QByteArray(data, sqlite3_column_bytes(stmt, i)));
+    }
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+      QString s = QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+      if (s.isEmpty()) return {};
+      if (type == FieldType::DateTime) {
+        const QDateTime dt = FromIsoText(s);
+        if (dt.isValid()) return Value(dt);
+      }
+      return Value(s);
+    }
+  }
+}
+
+void BindValue(sqlite3_stmt* stmt, int i, const Value& v) {
+  if (v.IsNull()) {
+    sqlite3_bind_null(stmt, i);
+  } else if (v.IsNumber()) {
+    const double d = v.AsFloat();
+    // Integral numbers go in as integers so that a text column stores "12", not "12.0".
+    if (d == std::floor(d) && std::fabs(d) < 9.0e15) {
+      sqlite3_bind_int64(stmt, i, static_cast<sqlite3_int64>(d));
+    } else {
+      sqlite3_bind_double(stmt, i, d);
+    }
+  } else if (v.IsDateTime()) {
+    const QByteArray t = ToIsoText(v.AsDateTime()).toUtf8();
+    sqlite3_bind_text(stmt, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+  } else if (v.IsBytes()) {
+    const QByteArray b = v.AsBytes();
+    sqlite3_bind_blob(stmt, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+  } else {
+    const QByteArray t = v.AsString().toUtf8();
+    if (t.isEmpty()) {
+      sqlite3_bind_null(stmt, i);  // the ERP's database stores empty text as null
+    } else {
+      sqlite3_bind_text(stmt, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+void BindAll(sqlite3_stmt* stmt, const ParamList& params) {
+  const int n = sqlite3_bind_parameter_count(stmt);
+  for (int i = 1; i <= n; ++i) {
+    const char* raw = sqlite3_bind_parameter_name(stmt, i);
+    const Param* p = raw ? params.Find(QString::fromUtf8(raw + 1)) : nullptr;
+    BindValue(stmt, i, p ? p->value : Value());
+  }
+}
+
+QString SqliteError(sqlite3* db) {
+  return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+}  // namespace
+
+// Prepared statements of the embedded database, kept by their text: the same statements run
+// again and again (every save writes the same shapes), and preparing is most of their cost.
+class Connection::SqliteStatementCache {
+ public:
+  explicit SqliteStatementCache(sqlite3* db) : db_(db) {}
+  ~SqliteStatementCache() {
+    for (auto& e : entries_) sqlite3_finalize(e.stmt);
+  }
+
+  // A statement ready to bind; Release gives it back.
+  sqlite3_stmt* Acquire(const QString& sql) {
+    auto it = index_.find(sql);
+    if (it != index_.end() && !entries_[*it].inUse) {
+      entries_[*it].inUse = true;
+      return entries_[*it].stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, nullptr) !=
+        SQLITE_OK) {
+      const QString message = SqliteError(db_);
+      sqlite3_finalize(stmt);
+      throw DatabaseError(message);
+    }
+    if (stmt == nullptr) throw DatabaseError(QStringLiteral("Instrução SQL vazia."));
+    if (it == index_.end()) {
+      index_.insert(sql, static_cast<int>(entries_.size()));
+      entries_.push_back({stmt, true});
+    } else {
+      extra_.push_back(stmt);  // the cached one is busy (an open cursor); use a private copy
+    }
+    return stmt;
+  }
+
+  void Release(sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    for (auto& e : entries_) {
+      if (e.stmt == stmt) {
+        e.inUse = false;
+        return;
+      }
+    }
+    for (auto it = extra_.begin(); it != extra_.end(); ++it) {
+      if (*it == stmt) {
+        sqlite3_finalize(stmt);
+        extra_.erase(it);
+        return;
+      }
+    }
+  }
+
+ private:
+  struct Entry {
+    sqlite3_stmt* stmt;
+    bool inUse;
+  };
+  sqlite3* db_;
+  QHash<QString, int> index_;
+  std::vector<Entry> entries_;
+  std::vector<sqlite3_stmt*> extra_;
+};
+
+namespace {
+
+class SqliteCursor : public Cursor {
+ public:
+  using Releaser = std::function<void(sqlite3_stmt*)>;
+  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, Releaser release)
+      : db_(db), stmt_(stmt), release_(std::move(release)) {
+    const int n = sqlite3_column_count(stmt_);
+    columns_.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      auto& c = columns_[static_cast<std::size_t>(i)];
+      c.name = QString::fromUtf8(sqlite3_column_name(stmt_, i));
+      c.type = TypeFromDeclared(sqlite3_column_decltype(stmt_, i), &c.size);
+    }
+    Step();  // the first row tells the types of computed columns
+    if (hasRow_) {
+      for (int i = 0; i < n; ++i) {
+        auto& c = columns_[static_cast<std::size_t>(i)];
+        if (c.type == FieldType::Unknown && sqlite3_column_type(stmt_, i) != SQLITE_NULL) {
+          c.type = TypeFromStorage(sqlite3_column_type(stmt_, i));
+        }
+      }
+    }
+    for (auto& c : columns_) {
+      if (c.type == FieldType::Unknown) c.type = FieldType::Text;
+    }
+  }
+  ~SqliteCursor() override { Finish(); }
+
+  const std::vector<ColumnDesc>& Columns() const override { return columns_; }
+
+  bool Next(std::vector<Value>& row) override {
+    if (!hasRow_) return false;
+    row.resize(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      row[i] = ReadColumn(stmt_, static_cast<int>(i), columns_[i].type);
+    }
+    Step();
+    return true;
+  }
+
+ private:
+  void Step() {
+    const int rc = sqlite3_step(stmt_);
+    hasRow_ = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+      const QString message = SqliteError(db_);
+      Finish();
+      throw DatabaseError(message);
+    }
+    if (!hasRow_) Finish();
+  }
+  void Finish() {
+    if (stmt_ != nullptr) {
+      release_(stmt_);
+      stmt_ = nullptr;
+    }
+    hasRow_ = false;
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* stmt_;
+  Releaser release_;
+  std::vector<ColumnDesc> columns_;
+  bool hasRow_ = false;
+};
+
+class QtCursor : public Cursor {
+ public:
+  explicit QtCursor(QSqlQuery&& q) : q_(std::move(q)) {
+    const QSqlRecord rec = q_.record();
+    for (int i = 0; i < rec.count(); ++i) {
+      ColumnDesc c;
+      c.name = rec.fieldName(i);
+      const auto t = rec.field(i).metaType().id();
+      if (t == QMetaType::QDateTime || t == QMetaType::QDate) {
+        c.type = FieldType::DateTime;
+      } else if (t == QMetaType::QString) {
+        c.type = FieldType::Text;
+      } else if (t == QMetaType::QByteArray) {
+        c.type = FieldType::Blob;
+      } else {
+        c.type = FieldType::Number;
+      }
+      c.size = rec.field(i).length();
+      columns_.push_back(c);
+    }
+  }
+  const std::vector<ColumnDesc>& Columns() const override { return columns_; }
+  bool Next(std::vector<Value>& row) override {
+    if (!q_.next()) return false;
+    row.resize(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      row[i] = Value::FromVariant(q_.value(static_cast<int>(i)));
+    }
+    return true;
+  }
+
+ private:
+  QSqlQuery q_;
+  std::vector<ColumnDesc> columns_;
+};
+
+QAtomicInteger<int> connectionSerial;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+Connection::Connection()
+    : connectionName_(
+          QStringLiteral("erp-connection-%1").arg(connectionSerial.fetchAndAddRelaxed(1))) {}
+
+Connection::~Connection() {
+  try {
+    Close();
+  } catch (...) {
+    // closing never throws out of a destructor
+  }
+}
+
+void Connection::SetParam(const QString& name, const QString& value) {
+  params_.insert(name.toUpper(), value);
+}
+
+QString Connection::Param(const QString& name) const {
+  return params_.value(name.toUpper());
+}
+
+void Connection::Open() {
+  if (open_) return;
+  db_ = QSqlDatabase::addDatabase(driver_, connectionName_);
+  db_.setDatabaseName(database_);
+  if (!IsEmbedded()) {
+    db_.setUserName(user_);
+    db_.setPassword(password_);
+    if (!host_.isEmpty()) db_.setHostName(host_);
+    if (port_ > 0) db_.setPort(port_);
+  } else {
+    // The file must exist: a missing embedded database is an error, not a new empty one.
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    if (!database_.startsWith(QLatin1String("file:")) && !QFile::exists(database_)) {
+      db_ = QSqlDatabase();
+      QSqlDatabase::removeDatabase(connectionName_);
+      throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(database_));
+    }
+  }
+  if (!db_.open()) {
+    const QString message = db_.lastError().text();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+    throw DatabaseError(
+        QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(message));
+  }
+  if (IsEmbedded()) {
+    const QVariant handle = db_.driver()->handle();
+    sqlite_ = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3_busy_timeout(sqlite_, 5000);
+    cache_ = std::make_unique<SqliteStatementCache>(sqlite_);
+  }
+  open_ = true;
+  try {
+    if (IsEmbedded()) erp::sql::EmbeddedServices::Install(sqlite_, user_, password_);
+    if (AfterConnect) AfterConnect(*this);
+  } catch (const erp::sql::ServiceError& e) {
+    Close();
+    throw DatabaseError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void Connection::Close() {
+  if (!open_) return;
+  if (inTransaction_) {
+    try {
+      Rollback();
+    } catch (...) {
+    }
+  }
+  cache_.reset();
+  open_ = false;
+  inTransaction_ = false;
+  sqlite_ = nullptr;
+  db_.close();
+  db_ = QSqlDatabase();
+  QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void Connection::CountStatement(bool mayFail) {
+  ++statements_;
+  if (failAt_ > 0 && --failAt_ == 0 && mayFail) {
+    throw DatabaseError(QStringLiteral("Falha simulada na instrução %1.").arg(statements_));
+  }
+}
+
+std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamList& params) {
+  if (!open_)
+    throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+  CountStatement();
+  return IsEmbedded() ? OpenSqliteCursor(sql, params) : OpenQtCursor(sql, params);
+}
+
+int Connection::Execute(const QString& sql, const ParamList& params) {
+  if (!open_)
+    throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+  CountStatement();
+  return IsEmbedded() ? ExecuteSqlite(sql, params) : ExecuteQt(sql, params);
+}
+
+static std::shared_ptr<const erp::sql::Translation> Translate(const QString& sql) {
+  try {
+    return erp::sql::TranslateForSqlite(sql);
+  } catch (const erp::sql::TranslationError& e) {
+    throw DatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
+std::unique_ptr<Cursor> Connection::OpenSqliteCursor(const QString& sql, const ParamList& params) {
+  const auto t = Translate(sql);
+  if (t->kind != erp::sql::Translation::Kind::Statement) {
+    throw DatabaseError(QStringLiteral("A instrução não devolve linhas."));
+  }
+  sqlite3_stmt* stmt = cache_->Acquire(t->sql);
+  BindAll(stmt, params);
+  SqliteStatementCache* cache = cache_.get();
+  return std::make_unique<SqliteCursor>(sqlite_, stmt,
+                                        [cache](sqlite3_stmt* s) { cache->Release(s); });
+}
+
+int Connection::ExecuteSqlite(const QString& sql, const ParamList& params) {
+  const auto t = Translate(sql);
+  switch (t->kind) {
+    case erp::sql::Translation::Kind::NoOp:
+      return 0;
+    case erp::sql::Translation::Kind::Block: {
+      const int before = sqlite3_total_changes(sqlite_);
+      try {
+        erp::sql::EmbeddedServices::RunBlock(sqlite_, *t, [&params](const QString& name) {
+          const auto* p = params.Find(name);
+          return p ? p->value.ToVariant() : QVariant();
+        });
+      } catch (const erp::sql::ServiceError& e) {
+        throw DatabaseError(QString::fromUtf8(e.what()));
+      }
+      return sqlite3_total_changes(sqlite_) - before;
+    }
+    case erp::sql::Translation::Kind::Statement:
+      break;
+  }
+  sqlite3_stmt* stmt = cache_->Acquire(t->sql);
+  BindAll(stmt, params);
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    const QString message = SqliteError(sqlite_);
+    cache_->Release(stmt);
+    throw DatabaseError(message);
+  }
+  cache_->Release(stmt);
+  return sqlite3_changes(sqlite_);
+}
+
+static void PrepareQt(QSqlQuery& q, const QString& sql, const ParamList& params) {
+  if (!q.prepare(sql)) throw DatabaseError(q.lastError().text());
+  for (std::size_t i = 0; i < params.Count(); ++i) {
+    const auto& p = params.At(i);
+    QVariant v = p.value.ToVariant();
+    if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) v = QVariant();
+    q.bindValue(QLatin1Char(':') + p.name, v);
+  }
+}
+
+std::unique_ptr<Cursor> Connection::OpenQtCursor(const QString& sql, const ParamList& params) {
+  QSqlQuery q(db_);
+  q.setForwardOnly(true);
+  PrepareQt(q, sql, params);
+  if (!q.exec()) throw DatabaseError(q.lastError().text());
+  return std::make_unique<QtCursor>(std::move(q));
+}
+
+int Connection::ExecuteQt(const QString& sql, const ParamList& params) {
+  QSqlQuery q(db_);
+  PrepareQt(q, sql, params);
+  if (!q.exec()) throw DatabaseError(q.lastError().text());
+  return q.numRowsAffected();
+}
+
+void Connection::RunCommand(const char* command) {
+  char* error = nullptr;
+  if (sqlite3_exec(sqlite_, command, nullptr, nullptr, &error) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(sqlite_));
+    sqlite3_free(error);
+    throw DatabaseError(message);
+  }
+}
+
+void Connection::StartTransaction() {
+  if (!open_)
+    throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+  if (inTransaction_) throw StateError(QStringLiteral("Já existe uma transação aberta."));
+  CountStatement();
+  if (IsEmbedded()) {
+    RunCommand("BEGIN IMMEDIATE");
+  } else if (!db_.transaction()) {
+    throw DatabaseError(db_.lastError().text());
+  }
+  inTransaction_ = true;
+}
+
+void Connection::Commit() {
+  if (!inTransaction_) throw StateError(QStringLiteral("Não há transação aberta."));
+  CountStatement();
+  if (IsEmbedded()) {
+    RunCommand("COMMIT");
+  } else if (!db_.commit()) {
+    throw DatabaseError(db_.lastError().text());
+  }
+  inTransaction_ = false;
+}
+
+void Connection::Rollback() {
+  if (!inTransaction_) throw StateError(QStringLiteral("Não há transação aberta."));
+  CountStatement(false);
+  inTransaction_ = false;
+  if (IsEmbedded()) {
+    if (sqlite3_get_autocommit(sqlite_) == 0) RunCommand("ROLLBACK");
+  } else if (!db_.rollback()) {
+    throw DatabaseError(db_.lastError().text());
+  }
+}
+
+}  // namespace erp::db

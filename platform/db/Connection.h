@@ -1,0 +1,132 @@
+#pragma once
+// The one database connection of the module, on Qt SQL. Statements are written in Oracle SQL; on
+// the embedded SQLite database they are translated once and run on the connection's own handle,
+// with the ERP's database services installed. Every statement is counted (round trips are the cost
+// of a remote database), and tests can make the N-th statement fail.
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Errors.h"
+#include "platform/db/Value.h"
+
+struct sqlite3;
+
+namespace erp::db {
+
+// A named statement parameter (":empresa"); names compare ignoring ASCII case.
+struct Param {
+  QString name;
+  Value value;
+};
+
+class ParamList {
+ public:
+  // The parameter of that name, created when missing.
+  Param& ByName(const QString& name);
+  const Param* Find(const QString& name) const;
+  void Set(const QString& name, const Value& v) { ByName(name).value = v; }
+  bool IsEmpty() const { return items_.empty(); }
+  std::size_t Count() const { return items_.size(); }
+  const Param& At(std::size_t i) const { return items_[i]; }
+  void Clear() { items_.clear(); }
+
+ private:
+  std::vector<Param> items_;
+};
+
+struct ColumnDesc {
+  QString name;  // as the database reports it (upper case for unquoted names)
+  FieldType type = FieldType::Unknown;
+  int size = 0;
+};
+
+// An open result of a SELECT, read row by row. Valid until destroyed or the connection closes.
+class Cursor {
+ public:
+  virtual ~Cursor() = default;
+  virtual const std::vector<ColumnDesc>& Columns() const = 0;
+  // Reads the next row into `row`; false at the end.
+  virtual bool Next(std::vector<Value>& row) = 0;
+};
+
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Qt SQL driver name: "QSQLITE" (the embedded database, default), "QOCI", "QPSQL", "QODBC".
+  void SetDriverName(const QString& driver) { driver_ = driver; }
+  const QString& DriverName() const { return driver_; }
+  void SetDatabaseName(const QString& name) { database_ = name; }
+  const QString& DatabaseName() const { return database_; }
+  void SetUserName(const QString& user) { user_ = user; }
+  const QString& UserName() const { return user_; }
+  // Kept only in memory, never logged or shown.
+  void SetPassword(const QString& password) { password_ = password; }
+  void SetHostName(const QString& host) { host_ = host; }
+  void SetPort(int port) { port_ = port; }
+
+  // Extra named parameters ("DEFAULT COMPANY"); names compare ignoring case.
+  void SetParam(const QString& name, const QString& value);
+  QString Param(const QString& name) const;
+
+  // Runs each time the connection has been opened; a failure closes it again and fails Open.
+  std::function<void(Connection&)> AfterConnect;
+
+  void Open();
+  void Close();
+  bool Connected() const { return open_; }
+  bool IsEmbedded() const { return driver_ == QLatin1String("QSQLITE"); }
+
+  // Runs a SELECT and returns a cursor over its rows.
+  std::unique_ptr<Cursor> OpenCursor(const QString& sql, const ParamList& params = {});
+  // Runs any other statement or anonymous block; returns the number of rows it changed.
+  int Execute(const QString& sql, const ParamList& params = {});
+
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const { return inTransaction_; }
+
+  // Statements sent to the database since the last reset (transaction commands included).
+  int StatementCount() const { return statements_; }
+  void ResetStatementCount() { statements_ = 0; }
+  // Makes the n-th statement from now (1 = the next one) fail with a DatabaseError; 0 disables.
+  // Rollbacks are never failed, so that a test can check what a failure leaves behind.
+  void FailStatement(int n) { failAt_ = n; }
+
+  // The embedded database's handle (null for other drivers or when closed).
+  sqlite3* SqliteHandle() const { return sqlite_; }
+  QSqlDatabase& Database() { return db_; }
+
+ private:
+  class SqliteStatementCache;
+  void CountStatement(bool mayFail = true);
+  std::unique_ptr<Cursor> OpenSqliteCursor(const QString& sql, const ParamList& params);
+  int ExecuteSqlite(const QString& sql, const ParamList& params);
+  std::unique_ptr<Cursor> OpenQtCursor(const QString& sql, const ParamList& params);
+  int ExecuteQt(const QString& sql, const ParamList& params);
+  void RunCommand(const char* sqliteCommand);
+
+  QString driver_ = QStringLiteral("QSQLITE");
+  QString database_, user_, password_, host_;
+  int port_ = -1;
+  QHash<QString, QString> params_;  // upper-case name -> value
+  QString connectionName_;
+  QSqlDatabase db_;
+  sqlite3* sqlite_ = nullptr;
+  std::unique_ptr<SqliteStatementCache> cache_;
+  bool open_ = false;
+  bool inTransaction_ = false;
+  int statements_ = 0;
+  int failAt_ = 0;
+};
+
+}  // namespace erp::db

@@ -1,0 +1,66 @@
+#include "platform/db/Field.h"
+
+#include <QLocale>
+
+#include "platform/db/Query.h"
+
+namespace erp::db {
+
+Field::Field(Query* owner, int index, QString name, FieldType type, int size)
+    : owner_(owner), index_(index), name_(std::move(name)), type_(type), size_(size) {}
+
+Value Field::AsValue() const {
+  return owner_->CurrentValue(index_);
+}
+Value Field::OldValue() const {
+  return owner_->StoredValue(index_);
+}
+
+void Field::SetValue(const Value& v) {
+  if (v.IsText() && v.AsString().isEmpty()) {
+    owner_->SetFieldValue(index_, Value());
+    return;
+  }
+  owner_->SetFieldValue(index_, v);
+}
+
+void Field::SetAsString(const QString& text) {
+  if (text.isEmpty()) {
+    SetValue(Value());
+    return;
+  }
+  switch (type_) {
+    case FieldType::Number:
+      SetValue(Value(Value(text).AsFloat()));
+      break;
+    case FieldType::DateTime:
+      SetValue(Value(Value(text).AsDateTime()));
+      break;
+    default:
+      SetValue(Value(text));
+  }
+}
+
+QString Field::DisplayText() const {
+  const Value v = AsValue();
+  if (v.IsNull()) return {};
+  if (v.IsNumber()) {
+    if (!displayFormat_.isEmpty()) return FormatNumber(v.AsFloat(), displayFormat_);
+    return QLocale(QLocale::Portuguese, QLocale::Brazil)
+        .toString(v.AsFloat(), 'g', 15)
+        .remove(QLocale(QLocale::Portuguese, QLocale::Brazil).groupSeparator());
+  }
+  if (v.IsDateTime()) {
+    const QDateTime dt = v.AsDateTime();
+    if (!displayFormat_.isEmpty()) return dt.toString(displayFormat_);
+    if (dt.time() == QTime(0, 0)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
+    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  }
+  return v.AsString();
+}
+
+bool Field::BlobModified() const {
+  return owner_->FieldBlobModified(index_);
+}
+
+}  // namespace erp::db
