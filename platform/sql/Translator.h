@@ -21,9 +21,9 @@ class TranslationError : public std::runtime_error {
 struct BlockStep {
   enum class Kind { Procedure, Statement };
   Kind kind = Kind::Statement;
-  QString procedure;        // upper-case qualified name, e.g. "VORTA.PKG_VORTA.SET_EMPRESA"
-  QStringList arguments;    // each argument already translated to an SQLite expression
-  QString sql;              // Kind::Statement: translated SQLite text
+  QString procedure;      // upper-case qualified name, e.g. "VORTA.PKG_VORTA.SET_EMPRESA"
+  QStringList arguments;  // each argument already translated to an SQLite expression
+  QString sql;            // Kind::Statement: translated SQLite text
 };
 
 struct Translation {

@@ -1,0 +1,959 @@
+#include "platform/sql/Translator.h"
+
+#include <QHash>
+#include <array>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+
+#include "platform/sql/RoutineNames.h"
+#include "platform/sql/Tokenizer.h"
+
+namespace erp::sql {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Small text helpers
+
+bool EqualsAscii(QStringView v, std::string_view word) {
+  if (v.size() != static_cast<qsizetype>(word.size())) return false;
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    char16_t c = v[i].unicode();
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    if (c != static_cast<unsigned char>(word[static_cast<size_t>(i)])) return false;
+  }
+  return true;
+}
+
+// True when folding to upper case changes the text.
+bool NeedsUpper(QStringView v) {
+  for (QChar c : v) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') return true;
+    if (u >= 0x80 && c.isLower()) return true;
+  }
+  return false;
+}
+
+QString Upper(QStringView v) {
+  bool ascii = true;
+  for (QChar c : v) {
+    if (c.unicode() >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  if (!ascii) return v.toString().toUpper();
+  QString out(v.size(), Qt::Uninitialized);
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    char16_t c = v[i].unicode();
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    d[i] = QChar(c);
+  }
+  return out;
+}
+
+QString ToQString(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string ToStd(const QString& s) {
+  return s.toStdString();
+}
+
+bool IsErpSchema(QStringView upperName) {
+  for (std::string_view schema : kErpSchemas) {
+    if (EqualsAscii(upperName, schema)) return true;
+  }
+  return false;
+}
+
+template <size_t N>
+bool InList(QStringView v, const std::array<std::string_view, N>& words) {
+  for (std::string_view w : words) {
+    if (EqualsAscii(v, w)) return true;
+  }
+  return false;
+}
+
+// Words that end a value expression: a concatenation never extends over them.
+constexpr std::array<std::string_view, 48> kExpressionStops = {
+    "SELECT", "FROM",    "WHERE",  "AND",       "OR",        "NOT",       "IS",      "IN",
+    "LIKE",   "BETWEEN", "ESCAPE", "AS",        "ON",        "BY",        "ORDER",   "GROUP",
+    "HAVING", "UNION",   "ALL",    "EXCEPT",    "INTERSECT", "MINUS",     "THEN",    "ELSE",
+    "WHEN",   "END",     "SET",    "VALUES",    "INTO",      "JOIN",      "LEFT",    "RIGHT",
+    "INNER",  "OUTER",   "FULL",   "CROSS",     "USING",     "DISTINCT",  "ASC",     "DESC",
+    "NULLS",  "LIMIT",   "OFFSET", "RETURNING", "OVER",      "PARTITION", "COLLATE", "EXISTS",
+};
+
+// Words before which an identifier is a column, never an alias (for the ROWID check).
+constexpr std::array<std::string_view, 24> kColumnContext = {
+    "SELECT", "DISTINCT", "UNIQUE", "ALL",    "WHERE", "AND",       "OR",      "NOT",
+    "BY",     "ON",       "SET",    "WHEN",   "THEN",  "ELSE",      "IN",      "IS",
+    "LIKE",   "CASE",     "HAVING", "VALUES", "PRIOR", "RETURNING", "BETWEEN", "FROM",
+};
+
+// Words that end the key list of an ORDER BY.
+constexpr std::array<std::string_view, 10> kOrderByEnds = {
+    "LIMIT", "OFFSET", "FETCH", "UNION", "INTERSECT", "EXCEPT", "FOR", "ROWS", "RANGE", "GROUPS",
+};
+
+// Statements a block may not contain; the translator names them when it refuses.
+constexpr std::array<std::string_view, 18> kBlockRefused = {
+    "DECLARE", "BEGIN", "IF",       "LOOP",      "FOR",  "WHILE", "EXCEPTION", "RAISE", "EXECUTE",
+    "RETURN",  "GOTO",  "ROLLBACK", "SAVEPOINT", "OPEN", "FETCH", "CLOSE",     "EXIT",  "CASE",
+};
+
+// ---------------------------------------------------------------------------------------------
+// The rewrite of one statement's tokens. Every token keeps its place in the source text unless a
+// rule replaced it, so blanks, comments and literals come out exactly as written.
+
+class StatementRewriter {
+ public:
+  explicit StatementRewriter(QStringView src) : src_(src) {}
+
+  QStringView View(const Token& t) const {
+    return t.text >= 0 ? QStringView(texts_[static_cast<size_t>(t.text)]) : src_.mid(t.pos, t.len);
+  }
+
+  // A token with its own text.
+  Token Made(TokenKind kind, QString text) {
+    Token t;
+    t.kind = kind;
+    t.len = static_cast<int>(text.size());
+    t.text = static_cast<int>(texts_.size());
+    texts_.push_back(std::move(text));
+    return t;
+  }
+  bool IsPunct(const Token& t, QStringView p) const {
+    return t.kind == TokenKind::Punct && View(t) == p;
+  }
+  bool IsWord(const Token& t, std::string_view w) const {
+    return t.kind == TokenKind::Word && EqualsAscii(View(t), w);
+  }
+
+  // Whole statement: names, parameters, concatenation, NULL ordering, DML aliases.
+  QString Statement(const std::vector<Token>& raw) {
+    std::vector<Token> tokens = Names(raw, true);
+    if (hasConcat_) tokens = Concatenations(tokens);
+    NullOrdering(tokens);
+    DmlAlias(tokens);
+    return Emit(tokens);
+  }
+
+  // One expression (a procedure argument).
+  QString Expression(const std::vector<Token>& raw) {
+    std::vector<Token> tokens = Names(raw, false);
+    if (hasConcat_) tokens = Concatenations(tokens);
+    return Emit(tokens).trimmed();
+  }
+
+ private:
+  static int NextSig(const std::vector<Token>& v, int i, int end) {
+    for (int k = i; k < end; ++k) {
+      if (IsSignificant(v[static_cast<size_t>(k)])) return k;
+    }
+    return end;
+  }
+  static int PrevSig(const std::vector<Token>& v, int i) {
+    for (int k = i; k >= 0; --k) {
+      if (IsSignificant(v[static_cast<size_t>(k)])) return k;
+    }
+    return -1;
+  }
+
+  std::vector<int> Matches(const std::vector<Token>& v) const {
+    std::vector<int> match(v.size(), -1);
+    std::vector<int> stack;
+    for (int i = 0; i < static_cast<int>(v.size()); ++i) {
+      const Token& t = v[static_cast<size_t>(i)];
+      if (t.kind != TokenKind::Punct) continue;
+      if (IsPunct(t, u"(")) {
+        stack.push_back(i);
+      } else if (IsPunct(t, u")")) {
+        if (stack.empty()) throw TranslationError("unbalanced parentheses");
+        match[static_cast<size_t>(stack.back())] = i;
+        match[static_cast<size_t>(i)] = stack.back();
+        stack.pop_back();
+      }
+    }
+    if (!stack.empty()) throw TranslationError("unbalanced parentheses");
+    return match;
+  }
+
+  // ---- Pass 1: identifiers, parameters, schema names, routines, sequences, refusals ----------
+
+  void PushWord(std::vector<Token>& out, const Token& t) {
+    const QStringView v = View(t);
+    if (NeedsUpper(v)) {
+      out.push_back(Made(TokenKind::Word, Upper(v)));
+    } else {
+      out.push_back(t);
+    }
+  }
+
+  // An identifier here would be an alias (after AS, or right after a value).
+  bool IsAliasPosition(const std::vector<Token>& raw, int p) const {
+    if (p < 0) return false;
+    const Token& t = raw[static_cast<size_t>(p)];
+    switch (t.kind) {
+      case TokenKind::Word:
+        if (EqualsAscii(View(t), "AS")) return true;
+        return !InList(View(t), kColumnContext);
+      case TokenKind::Number:
+      case TokenKind::String:
+      case TokenKind::QuotedIdent:
+      case TokenKind::Parameter:
+        return true;
+      case TokenKind::Punct:
+        return IsPunct(t, u")");
+      default:
+        return false;
+    }
+  }
+
+  std::vector<Token> Names(const std::vector<Token>& raw, bool wholeStatement) {
+    std::vector<Token> out;
+    out.reserve(raw.size() + 16);
+    const int n = static_cast<int>(raw.size());
+    const int first = NextSig(raw, 0, n);
+    ddl_ = first < n && (IsWord(raw[static_cast<size_t>(first)], "CREATE") ||
+                         IsWord(raw[static_cast<size_t>(first)], "ALTER") ||
+                         IsWord(raw[static_cast<size_t>(first)], "DROP"));
+    for (int i = 0; i < n; ++i) {
+      const Token& t = raw[static_cast<size_t>(i)];
+      switch (t.kind) {
+        case TokenKind::Parameter:
+          PushWord(out, t);
+          out.back().kind = TokenKind::Parameter;
+          break;
+        case TokenKind::Punct: {
+          const QStringView v = View(t);
+          if (v == u"(") {
+            CheckOuterJoinMark(raw, i);
+          } else if (v == u";") {
+            if (!wholeStatement || NextSig(raw, i + 1, n) < n) {
+              throw TranslationError("several statements in one text (;)");
+            }
+            continue;  // a closing semicolon is dropped
+          } else if (v == u":=") {
+            throw TranslationError("assignment :=");
+          } else if (v == u"||") {
+            hasConcat_ = true;
+          }
+          out.push_back(t);
+          break;
+        }
+        case TokenKind::Word:
+          i = Word(raw, i, out);
+          break;
+        default:
+          out.push_back(t);
+          break;
+      }
+    }
+    return out;
+  }
+
+  void CheckOuterJoinMark(const std::vector<Token>& raw, int open) const {
+    const int n = static_cast<int>(raw.size());
+    const int a = NextSig(raw, open + 1, n);
+    const int b = a < n ? NextSig(raw, a + 1, n) : n;
+    if (b < n && IsPunct(raw[static_cast<size_t>(a)], u"+") &&
+        IsPunct(raw[static_cast<size_t>(b)], u")")) {
+      throw TranslationError("outer join operator (+)");
+    }
+  }
+
+  // Rewrites the identifier (or dotted name) that starts at `i`; returns its last token's index.
+  int Word(const std::vector<Token>& raw, int i, std::vector<Token>& out) {
+    const int n = static_cast<int>(raw.size());
+    std::array<int, 8> parts{};
+    int count = 0;
+    parts[static_cast<size_t>(count++)] = i;
+    bool quoted = false;
+    int j = i;
+    while (j + 2 < n && IsPunct(raw[static_cast<size_t>(j + 1)], u".") &&
+           (raw[static_cast<size_t>(j + 2)].kind == TokenKind::Word ||
+            raw[static_cast<size_t>(j + 2)].kind == TokenKind::QuotedIdent)) {
+      if (count == static_cast<int>(parts.size()))
+        throw TranslationError("name with too many parts");
+      j += 2;
+      parts[static_cast<size_t>(count++)] = j;
+      quoted = quoted || raw[static_cast<size_t>(j)].kind == TokenKind::QuotedIdent;
+    }
+    const int p = PrevSig(raw, i - 1);
+    const int nx = NextSig(raw, j + 1, n);
+    const bool callFollows = nx < n && IsPunct(raw[static_cast<size_t>(nx)], u"(");
+    if (callFollows) CheckOuterJoinMark(raw, nx);
+    const bool afterDot = p >= 0 && IsPunct(raw[static_cast<size_t>(p)], u".");
+
+    if (count == 1 || quoted) {
+      if (quoted) {
+        // A name with a quoted part is nobody's schema object: copy it, folding the bare parts.
+        for (int k = i; k <= j; ++k) {
+          const Token& t = raw[static_cast<size_t>(k)];
+          if (t.kind == TokenKind::Word) {
+            PushWord(out, t);
+          } else {
+            out.push_back(t);
+          }
+        }
+        return j;
+      }
+      const Token& t = raw[static_cast<size_t>(i)];
+      const QStringView v = View(t);
+      if (EqualsAscii(v, "ROWNUM")) throw TranslationError("ROWNUM");
+      if (EqualsAscii(v, "ROWID") && !IsAliasPosition(raw, p)) throw TranslationError("ROWID");
+      if (!afterDot) {
+        if (EqualsAscii(v, "CONNECT") && nx < n && IsWord(raw[static_cast<size_t>(nx)], "BY")) {
+          throw TranslationError("CONNECT BY");
+        }
+        if (EqualsAscii(v, "LISTAGG") && callFollows) throw TranslationError("LISTAGG");
+        if (EqualsAscii(v, "MERGE") && p < 0) throw TranslationError("MERGE");
+        if (EqualsAscii(v, "TABLE") && callFollows) {
+          const int end = TableFunction(raw, nx, out);
+          if (end >= 0) return end;
+        }
+        if (EqualsAscii(v, "SYSDATE") && !callFollows) {
+          out.push_back(Made(TokenKind::Word, QStringLiteral("SYSDATE()")));
+          return i;
+        }
+        if (EqualsAscii(v, "USER") && !callFollows) {
+          out.push_back(Made(TokenKind::Word, QStringLiteral("ORA_USER()")));
+          return i;
+        }
+        if (EqualsAscii(v, "MINUS")) {
+          out.push_back(Made(TokenKind::Word, QStringLiteral("EXCEPT")));
+          return i;
+        }
+      }
+      PushWord(out, t);
+      return i;
+    }
+
+    // A dotted name of bare identifiers.
+    std::array<QString, 8> names;
+    QString full;
+    for (int k = 0; k < count; ++k) {
+      names[static_cast<size_t>(k)] =
+          Upper(View(raw[static_cast<size_t>(parts[static_cast<size_t>(k)])]));
+      const QString& name = names[static_cast<size_t>(k)];
+      if (name == u"ROWID" || name == u"ROWNUM") throw TranslationError(ToStd(name));
+      if (k > 0) full += u'.';
+      full += name;
+    }
+    const QString& last = names[static_cast<size_t>(count - 1)];
+    if (last == u"NEXTVAL") {
+      const QString sequence = full.left(full.size() - 8);
+      out.push_back(Made(TokenKind::Word, QStringLiteral("NEXTVAL")));
+      out.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
+      out.push_back(Made(TokenKind::String, u'\'' + sequence + u'\''));
+      out.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      return j;
+    }
+    if (last == u"CURRVAL") throw TranslationError("CURRVAL of a sequence");
+    for (const SqlRoutine& routine : kSqlFunctions) {
+      if (EqualsAscii(full, routine.oracleName)) {
+        out.push_back(Made(TokenKind::Word, ToQString(routine.sqliteName)));
+        if (!callFollows) {
+          out.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
+          out.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+        }
+        return j;
+      }
+    }
+    for (const BlockProcedure& procedure : kBlockProcedures) {
+      if (EqualsAscii(full, procedure.oracleName)) {
+        throw TranslationError("procedure " + ToStd(full) + " called inside SQL");
+      }
+    }
+    for (const TableRoutine& table : kTableFunctions) {
+      if (EqualsAscii(full, table.oracleName)) {
+        throw TranslationError("table function " + ToStd(full) + " outside TABLE(...)");
+      }
+    }
+    const bool tableContext =
+        ddl_ || (p >= 0 && (IsWord(raw[static_cast<size_t>(p)], "INTO") ||
+                            IsWord(raw[static_cast<size_t>(p)], "TABLE") ||
+                            IsWord(raw[static_cast<size_t>(p)], "REFERENCES")));
+    const bool call = callFollows && !tableContext;
+    if (IsErpSchema(names[0])) {
+      if (!call && count == 2) {
+        out.push_back(Made(TokenKind::Word, names[0] + QStringLiteral("__") + names[1]));
+        return j;
+      }
+      if (!call && count == 3 && !names[1].startsWith(u"PKG_")) {
+        out.push_back(
+            Made(TokenKind::Word, names[0] + QStringLiteral("__") + names[1] + u'.' + names[2]));
+        return j;
+      }
+      throw TranslationError("unknown routine " + ToStd(full));
+    }
+    if (call || count > 2) throw TranslationError("unknown routine " + ToStd(full));
+    out.push_back(Made(TokenKind::Word, full));
+    return j;
+  }
+
+  // `TABLE(<table function>)`: `open` is the "(" after TABLE. Returns the index of the closing
+  // ")" once the seeded table is written, or -1 when the parentheses hold something else.
+  int TableFunction(const std::vector<Token>& raw, int open, std::vector<Token>& out) {
+    const int n = static_cast<int>(raw.size());
+    int k = NextSig(raw, open + 1, n);
+    QString full;
+    int parts = 0;
+    while (k < n && raw[static_cast<size_t>(k)].kind == TokenKind::Word) {
+      if (parts++ > 0) full += u'.';
+      full += Upper(View(raw[static_cast<size_t>(k)]));
+      if (k + 2 < n && IsPunct(raw[static_cast<size_t>(k + 1)], u".")) {
+        k += 2;
+      } else {
+        ++k;
+        break;
+      }
+    }
+    if (parts < 2) return -1;
+    int close = NextSig(raw, k, n);
+    if (close < n && IsPunct(raw[static_cast<size_t>(close)], u"(")) {  // an empty "()"
+      const int inner = NextSig(raw, close + 1, n);
+      if (inner < n && IsPunct(raw[static_cast<size_t>(inner)], u")"))
+        close = NextSig(raw, inner + 1, n);
+    }
+    if (close >= n || !IsPunct(raw[static_cast<size_t>(close)], u")")) return -1;
+    for (const TableRoutine& table : kTableFunctions) {
+      if (EqualsAscii(full, table.oracleName)) {
+        out.push_back(Made(TokenKind::Word, ToQString(table.tableName)));
+        return close;
+      }
+    }
+    throw TranslationError("unknown table function " + ToStd(full));
+  }
+
+  // ---- Pass 2: `a || b || c` becomes ORA_CONCAT(a, b, c) ----------------------------------
+
+  struct Run {
+    std::vector<std::pair<int, int>> terms;  // [first, end) of each operand
+    std::vector<QStringView> ops;            // "||", "+" or "-" before terms[1..]
+    int end = 0;
+    bool concat = false;
+  };
+
+  std::vector<Token> Concatenations(const std::vector<Token>& in) {
+    cur_ = &in;
+    match_ = Matches(in);
+    std::vector<Token> out;
+    out.reserve(in.size() + 16);
+    Process(0, static_cast<int>(in.size()), out);
+    cur_ = nullptr;
+    return out;
+  }
+
+  const Token& T(int i) const { return (*cur_)[static_cast<size_t>(i)]; }
+
+  void Process(int b, int e, std::vector<Token>& out) {
+    int i = b;
+    while (i < e) {
+      const Token& t = T(i);
+      if (!IsSignificant(t)) {
+        out.push_back(t);
+        ++i;
+        continue;
+      }
+      Run run;
+      if (ParseRun(i, e, run) && run.concat) {
+        EmitRun(run, out);
+        i = run.end;
+        continue;
+      }
+      if (IsPunct(t, u"(")) {
+        const int close = match_[static_cast<size_t>(i)];
+        out.push_back(t);
+        Process(i + 1, close, out);
+        out.push_back(T(close));
+        i = close + 1;
+        continue;
+      }
+      out.push_back(t);
+      ++i;
+    }
+  }
+
+  int Next(int i, int e) const { return NextSig(*cur_, i, e); }
+
+  bool ParseAtom(int k, int e, int& end) const {
+    const Token& t = T(k);
+    switch (t.kind) {
+      case TokenKind::String:
+      case TokenKind::Number:
+      case TokenKind::Parameter:
+        end = k + 1;
+        return true;
+      case TokenKind::QuotedIdent:
+        end = k + 1;
+        while (end + 1 < e && IsPunct(T(end), u".") &&
+               (T(end + 1).kind == TokenKind::Word || T(end + 1).kind == TokenKind::QuotedIdent)) {
+          end += 2;
+        }
+        return true;
+      case TokenKind::Punct:
+        if (!IsPunct(t, u"(")) return false;
+        end = match_[static_cast<size_t>(k)] + 1;
+        return true;
+      case TokenKind::Word: {
+        const QStringView v = View(t);
+        if (EqualsAscii(v, "CASE")) {
+          int depth = 0;
+          for (int m = k + 1; m < e; ++m) {
+            const Token& w = T(m);
+            if (IsPunct(w, u"(")) {
+              m = match_[static_cast<size_t>(m)];
+            } else if (IsWord(w, "CASE")) {
+              ++depth;
+            } else if (IsWord(w, "END")) {
+              if (depth-- == 0) {
+                end = m + 1;
+                return true;
+              }
+            }
+          }
+          return false;
+        }
+        if (InList(v, kExpressionStops)) return false;
+        end = k + 1;
+        int m = Next(end, e);
+        if (m < e && IsPunct(T(m), u"(")) {
+          end = match_[static_cast<size_t>(m)] + 1;
+          m = Next(end, e);
+          if (m < e && IsWord(T(m), "OVER")) {
+            const int w = Next(m + 1, e);
+            if (w < e && IsPunct(T(w), u"(")) end = match_[static_cast<size_t>(w)] + 1;
+          }
+        }
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  bool ParseTerm(int k, int e, int& end) const {
+    while (k < e && (IsPunct(T(k), u"-") || IsPunct(T(k), u"+"))) k = Next(k + 1, e);
+    if (k >= e || !ParseAtom(k, e, end)) return false;
+    for (;;) {
+      int m = Next(end, e);
+      if (m >= e || !(IsPunct(T(m), u"*") || IsPunct(T(m), u"/"))) return true;
+      m = Next(m + 1, e);
+      while (m < e && (IsPunct(T(m), u"-") || IsPunct(T(m), u"+"))) m = Next(m + 1, e);
+      int next = 0;
+      if (m >= e || !ParseAtom(m, e, next)) return true;
+      end = next;
+    }
+  }
+
+  bool ParseRun(int i, int e, Run& run) const {
+    int end = 0;
+    if (!ParseTerm(i, e, end)) return false;
+    run.terms.push_back({i, end});
+    for (;;) {
+      const int op = Next(end, e);
+      if (op >= e) break;
+      const Token& o = T(op);
+      if (!(IsPunct(o, u"||") || IsPunct(o, u"+") || IsPunct(o, u"-"))) break;
+      const int start = Next(op + 1, e);
+      int next = 0;
+      if (start >= e || !ParseTerm(start, e, next)) break;
+      run.ops.push_back(View(o));
+      run.terms.push_back({start, next});
+      run.concat = run.concat || IsPunct(o, u"||");
+      end = next;
+    }
+    run.end = end;
+    return true;
+  }
+
+  // Emits the operands left-associatively, as Oracle evaluates `||`, `+` and `-` (same
+  // precedence): consecutive `||` become one ORA_CONCAT call.
+  void EmitRun(const Run& run, std::vector<Token>& out) {
+    auto operand = [this](std::pair<int, int> range) {
+      std::vector<Token> v;
+      Process(range.first, range.second, v);
+      return v;
+    };
+    auto wrap = [this](std::vector<std::vector<Token>>& args) {
+      std::vector<Token> v;
+      v.push_back(Made(TokenKind::Word, QStringLiteral("ORA_CONCAT")));
+      v.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
+      for (size_t k = 0; k < args.size(); ++k) {
+        if (k > 0) {
+          v.push_back(Made(TokenKind::Punct, QStringLiteral(",")));
+          v.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+        }
+        v.insert(v.end(), args[k].begin(), args[k].end());
+      }
+      v.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      args.clear();
+      return v;
+    };
+    std::vector<Token> acc = operand(run.terms[0]);
+    std::vector<std::vector<Token>> args;
+    for (size_t k = 0; k < run.ops.size(); ++k) {
+      std::vector<Token> term = operand(run.terms[k + 1]);
+      if (run.ops[k] == u"||") {
+        if (args.empty()) args.push_back(std::move(acc));
+        args.push_back(std::move(term));
+      } else {
+        if (!args.empty()) acc = wrap(args);
+        acc.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+        acc.push_back(Made(TokenKind::Punct, run.ops[k].toString()));
+        acc.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+        acc.insert(acc.end(), term.begin(), term.end());
+      }
+    }
+    if (!args.empty()) acc = wrap(args);
+    out.insert(out.end(), acc.begin(), acc.end());
+  }
+
+  // ---- Pass 3: Oracle's NULL ordering: NULLS LAST on ascending keys, NULLS FIRST on descending
+
+  void NullOrdering(std::vector<Token>& v) const {
+    const int n = static_cast<int>(v.size());
+    std::vector<int> match;
+    for (int i = 0; i < n; ++i) {
+      if (!IsWord(v[static_cast<size_t>(i)], "ORDER")) continue;
+      const int by = NextSig(v, i + 1, n);
+      if (by >= n || !IsWord(v[static_cast<size_t>(by)], "BY")) continue;
+      if (match.empty()) match = Matches(v);
+      int last = -1;
+      int m = by + 1;
+      for (; m < n; ++m) {
+        Token& t = v[static_cast<size_t>(m)];
+        if (!IsSignificant(t)) continue;
+        if (IsPunct(t, u"(")) {
+          last = m = match[static_cast<size_t>(m)];
+          continue;
+        }
+        if (IsPunct(t, u")") || IsPunct(t, u";")) break;
+        if (t.kind == TokenKind::Word && InList(View(t), kOrderByEnds)) break;
+        if (IsPunct(t, u",")) {
+          MarkKey(v, last);
+          last = -1;
+          continue;
+        }
+        last = m;
+      }
+      MarkKey(v, last);
+      i = by;
+    }
+  }
+
+  void MarkKey(std::vector<Token>& v, int last) const {
+    if (last < 0) return;
+    Token& t = v[static_cast<size_t>(last)];
+    if (IsWord(t, "FIRST") || IsWord(t, "LAST")) {
+      const int p = PrevSig(v, last - 1);
+      if (p >= 0 && IsWord(v[static_cast<size_t>(p)], "NULLS")) return;
+    }
+    t.suffix = IsWord(t, "DESC") ? 2 : 1;
+  }
+
+  // ---- Pass 4: `DELETE FROM t p` / `UPDATE t p SET`: SQLite needs AS before the alias --------
+
+  void DmlAlias(std::vector<Token>& v) const {
+    const int n = static_cast<int>(v.size());
+    int k = NextSig(v, 0, n);
+    if (k >= n) return;
+    const bool del = IsWord(v[static_cast<size_t>(k)], "DELETE");
+    const bool upd = IsWord(v[static_cast<size_t>(k)], "UPDATE");
+    if (!del && !upd) return;
+    k = NextSig(v, k + 1, n);
+    if (del && k < n && IsWord(v[static_cast<size_t>(k)], "FROM")) k = NextSig(v, k + 1, n);
+    if (k >= n) return;
+    const int alias = NextSig(v, k + 1, n);
+    if (alias >= n) return;
+    Token& t = v[static_cast<size_t>(alias)];
+    if (t.kind == TokenKind::QuotedIdent ||
+        (t.kind == TokenKind::Word &&
+         !InList(View(t), std::array<std::string_view, 6>{"WHERE", "SET", "AS", "INDEXED", "NOT",
+                                                          "RETURNING"}))) {
+      t.asPrefix = true;
+    }
+  }
+
+  QString Emit(const std::vector<Token>& v) const {
+    qsizetype size = 16;
+    for (const Token& t : v) size += t.len + 12;
+    QString out;
+    out.reserve(size);
+    for (const Token& t : v) {
+      if (t.asPrefix) out += u"AS ";
+      out += View(t);
+      if (t.suffix == 1) out += u" NULLS LAST";
+      if (t.suffix == 2) out += u" NULLS FIRST";
+    }
+    return out;
+  }
+
+  QStringView src_;
+  std::vector<QString> texts_;
+  bool hasConcat_ = false;
+  bool ddl_ = false;
+  const std::vector<Token>* cur_ = nullptr;
+  std::vector<int> match_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Anonymous blocks: `BEGIN step; step; ... END;` where a step is a procedure call, one DML
+// statement, COMMIT (dropped: the caller's transaction commits once) or NULL.
+
+QString TranslateStatementText(const QString& text) {
+  StatementRewriter rewriter(text);
+  return rewriter.Statement(Tokenize(text));
+}
+
+class BlockParser {
+ public:
+  BlockParser(const QString& text, const std::vector<Token>& raw) : text_(text), raw_(raw) {}
+
+  std::vector<BlockStep> Parse(int begin) {
+    const int n = static_cast<int>(raw_.size());
+    int depth = 0;
+    int chunk = begin + 1;
+    for (int i = begin + 1; i < n; ++i) {
+      const Token& t = raw_[static_cast<size_t>(i)];
+      if (t.kind != TokenKind::Punct) continue;
+      const QStringView v = View(t);
+      if (v == u"(") ++depth;
+      if (v == u")") --depth;
+      if (v == u";" && depth == 0) {
+        if (Step(chunk, i)) return Finish(i + 1);
+        chunk = i + 1;
+      }
+    }
+    if (Step(chunk, n)) return Finish(n);  // "END" without its semicolon
+    throw TranslationError("block without END");
+  }
+
+ private:
+  QStringView View(const Token& t) const { return QStringView(text_).mid(t.pos, t.len); }
+  bool IsWordAt(int i, std::string_view w) const {
+    const Token& t = raw_[static_cast<size_t>(i)];
+    return t.kind == TokenKind::Word && EqualsAscii(View(t), w);
+  }
+  bool IsPunctAt(int i, QStringView p) const {
+    const Token& t = raw_[static_cast<size_t>(i)];
+    return t.kind == TokenKind::Punct && View(t) == p;
+  }
+  int NextSig(int i, int end) const {
+    for (int k = i; k < end; ++k) {
+      if (IsSignificant(raw_[static_cast<size_t>(k)])) return k;
+    }
+    return end;
+  }
+  int LastSig(int b, int e) const {
+    for (int k = e - 1; k >= b; --k) {
+      if (IsSignificant(raw_[static_cast<size_t>(k)])) return k;
+    }
+    return -1;
+  }
+  QString Text(int first, int last) const {
+    const Token& a = raw_[static_cast<size_t>(first)];
+    const Token& z = raw_[static_cast<size_t>(last)];
+    return text_.mid(a.pos, z.pos + z.len - a.pos);
+  }
+
+  std::vector<BlockStep> Finish(int after) {
+    if (NextSig(after, static_cast<int>(raw_.size())) < static_cast<int>(raw_.size())) {
+      throw TranslationError("text after the END of a block");
+    }
+    return std::move(steps_);
+  }
+
+  // Handles the statement in [b, e); true when it was the block's END.
+  bool Step(int b, int e) {
+    const int first = NextSig(b, e);
+    if (first >= e) return false;
+    const int last = LastSig(b, e);
+    const Token& head = raw_[static_cast<size_t>(first)];
+    if (head.kind != TokenKind::Word) throw TranslationError("unsupported statement in a block");
+    const QString word = Upper(View(head));
+    if (word == u"END") {
+      if (last != first && !(last == NextSig(first + 1, e) &&
+                             raw_[static_cast<size_t>(last)].kind == TokenKind::Word)) {
+        throw TranslationError("unsupported END in a block");
+      }
+      return true;
+    }
+    if (word == u"COMMIT" || word == u"NULL") {
+      if (last != first &&
+          !(word == u"COMMIT" && last == NextSig(first + 1, e) && IsWordAt(last, "WORK"))) {
+        throw TranslationError("unsupported " + ToStd(word) + " in a block");
+      }
+      return false;
+    }
+    if (word == u"INSERT" || word == u"UPDATE" || word == u"DELETE") {
+      BlockStep step;
+      step.kind = BlockStep::Kind::Statement;
+      step.sql = TranslateStatementText(Text(first, last));
+      steps_.push_back(std::move(step));
+      return false;
+    }
+    if (word == u"SELECT" || word == u"WITH") {
+      throw TranslationError("SELECT ... INTO inside a block");
+    }
+    if (word == u"MERGE") throw TranslationError("MERGE");
+    if (InList(word, kBlockRefused)) throw TranslationError(ToStd(word) + " inside a block");
+    Procedure(first, last + 1);
+    return false;
+  }
+
+  void Procedure(int first, int e) {
+    QString name;
+    int k = first;
+    for (;;) {
+      if (raw_[static_cast<size_t>(k)].kind != TokenKind::Word) {
+        throw TranslationError("unsupported statement in a block");
+      }
+      if (!name.isEmpty()) name += u'.';
+      name += Upper(View(raw_[static_cast<size_t>(k)]));
+      if (k + 2 < e && IsPunctAt(k + 1, u".")) {
+        k += 2;
+      } else {
+        break;
+      }
+    }
+    const BlockProcedure* procedure = nullptr;
+    for (const BlockProcedure& p : kBlockProcedures) {
+      if (EqualsAscii(name, p.oracleName)) procedure = &p;
+    }
+    BlockStep step;
+    step.kind = BlockStep::Kind::Procedure;
+    step.procedure = name;
+    int next = NextSig(k + 1, e);
+    if (next < e && IsPunctAt(next, u":=")) throw TranslationError("assignment := in a block");
+    if (next < e) {
+      if (!IsPunctAt(next, u"(")) throw TranslationError("unsupported statement in a block");
+      int depth = 0;
+      int argStart = next + 1;
+      int close = -1;
+      bool sawComma = false;
+      for (int i = next; i < e && close < 0; ++i) {
+        if (raw_[static_cast<size_t>(i)].kind != TokenKind::Punct) continue;
+        const QStringView v = View(raw_[static_cast<size_t>(i)]);
+        if (v == u"(") {
+          ++depth;
+        } else if (v == u")") {
+          if (--depth == 0) {
+            close = i;
+            if (sawComma || NextSig(argStart, i) < i) Argument(argStart, i, step);
+          }
+        } else if (v == u"," && depth == 1) {
+          sawComma = true;
+          Argument(argStart, i, step);
+          argStart = i + 1;
+        } else if (v == u"=>" && depth == 1) {
+          throw TranslationError("named argument => in a block");
+        }
+      }
+      if (close < 0 || NextSig(close + 1, e) < e) {
+        throw TranslationError("unsupported statement in a block");
+      }
+    }
+    if (!procedure) throw TranslationError("unknown procedure " + ToStd(name));
+    if (step.arguments.size() != static_cast<qsizetype>(procedure->arguments)) {
+      throw TranslationError("procedure " + ToStd(name) + " takes " +
+                             std::to_string(procedure->arguments) + " argument(s), not " +
+                             std::to_string(step.arguments.size()));
+    }
+    steps_.push_back(std::move(step));
+  }
+
+  void Argument(int b, int e, BlockStep& step) {
+    const int first = NextSig(b, e);
+    if (first >= e) throw TranslationError("empty argument in a procedure call");
+    const QString text = Text(first, LastSig(b, e));
+    StatementRewriter rewriter(text);
+    step.arguments.push_back(rewriter.Expression(Tokenize(text)));
+  }
+
+  const QString& text_;
+  const std::vector<Token>& raw_;
+  std::vector<BlockStep> steps_;
+};
+
+std::shared_ptr<const Translation> Translate(const QString& sql) {
+  auto result = std::make_shared<Translation>();
+  const std::vector<Token> raw = Tokenize(sql);
+  const int n = static_cast<int>(raw.size());
+  int first = 0;
+  while (first < n && !IsSignificant(raw[static_cast<size_t>(first)])) ++first;
+  if (first >= n) throw TranslationError("empty statement");
+  int second = first + 1;
+  while (second < n && !IsSignificant(raw[static_cast<size_t>(second)])) ++second;
+  auto wordAt = [&](int i, std::string_view w) {
+    return i < n && raw[static_cast<size_t>(i)].kind == TokenKind::Word &&
+           EqualsAscii(QStringView(sql).mid(raw[static_cast<size_t>(i)].pos,
+                                            raw[static_cast<size_t>(i)].len),
+                       w);
+  };
+  if (wordAt(first, "BEGIN") &&
+      !(second >= n || wordAt(second, "TRANSACTION") || wordAt(second, "DEFERRED") ||
+        wordAt(second, "IMMEDIATE") || wordAt(second, "EXCLUSIVE"))) {
+    result->kind = Translation::Kind::Block;
+    result->steps = BlockParser(sql, raw).Parse(first);
+    return result;
+  }
+  if (wordAt(first, "DECLARE")) throw TranslationError("DECLARE block");
+  if (wordAt(first, "SET") && wordAt(second, "ROLE")) {
+    // The role and its password mean nothing to the embedded database; the text (which holds
+    // the password) is neither kept nor shown.
+    result->kind = Translation::Kind::NoOp;
+    return result;
+  }
+  result->kind = Translation::Kind::Statement;
+  StatementRewriter rewriter(sql);
+  result->sql = rewriter.Statement(raw);
+  return result;
+}
+
+struct TextHash {
+  size_t operator()(const QString& s) const noexcept { return qHash(s); }
+};
+
+struct Cache {
+  std::shared_mutex mutex;
+  std::unordered_map<QString, std::shared_ptr<const Translation>, TextHash> map;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+// Texts with pasted values (a job number, a company) are all distinct; the cache is emptied
+// when it grows past this many entries rather than growing without end.
+constexpr size_t kCacheLimit = 4096;
+
+}  // namespace
+
+std::shared_ptr<const Translation> TranslateForSqlite(const QString& oracleSql) {
+  Cache& cache = TheCache();
+  {
+    std::shared_lock lock(cache.mutex);
+    const auto it = cache.map.find(oracleSql);
+    if (it != cache.map.end()) return it->second;
+  }
+  std::shared_ptr<const Translation> translation = Translate(oracleSql);
+  std::unique_lock lock(cache.mutex);
+  if (cache.map.size() >= kCacheLimit) cache.map.clear();
+  return cache.map.emplace(oracleSql, std::move(translation)).first->second;
+}
+
+void ClearTranslationCache() {
+  Cache& cache = TheCache();
+  std::unique_lock lock(cache.mutex);
+  cache.map.clear();
+}
+
+}  // namespace erp::sql

@@ -1,0 +1,152 @@
+// erpdb: the command-line tool of the embedded ERP database.
+//
+//   erpdb create FILE        creates FILE with the schema and the demo data (no users)
+//   erpdb passwd FILE USER   sets USER's password, read from standard input (one line); creates
+//                            the user when missing, with every company permitted
+//   erpdb sql FILE USER      logs in as USER (password in the environment variable
+//                            ERPDB_PASSWORD), reads one Oracle-dialect statement from standard
+//                            input, runs it and prints the rows as tab-separated text
+//
+// Errors go to standard error, with a non-zero exit status. Passwords are never echoed or printed.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/Database.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Errors.h"
+#include "platform/sql/Translator.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "uso:\n"
+               "  erpdb create ARQUIVO\n"
+               "  erpdb passwd ARQUIVO USUARIO   (senha lida da entrada padrão)\n"
+               "  erpdb sql ARQUIVO USUARIO      (senha em ERPDB_PASSWORD; instrução lida da "
+               "entrada padrão)\n";
+  return 2;
+}
+
+QString ReadAllStdin() {
+  std::string text, line;
+  while (std::getline(std::cin, line)) {
+    text += line;
+    text += '\n';
+  }
+  return QString::fromStdString(text);
+}
+
+QString ReadOneLineStdin() {
+  std::string line;
+  std::getline(std::cin, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return QString::fromStdString(line);
+}
+
+// A cell of the output: tabs and line breaks inside values would break the table.
+QString Cell(const erp::db::Value& v) {
+  QString s = v.AsString();
+  s.replace(u'\\', QStringLiteral("\\\\"));
+  s.replace(u'\t', QStringLiteral("\\t"));
+  s.replace(u'\n', QStringLiteral("\\n"));
+  s.replace(u'\r', QStringLiteral("\\r"));
+  return s;
+}
+
+// Whether the statement returns rows (a query), judged from its translated text.
+bool ReturnsRows(const QString& oracleSql) {
+  const auto t = erp::sql::TranslateForSqlite(oracleSql);
+  if (t->kind != erp::sql::Translation::Kind::Statement) return false;
+  QString s = t->sql.trimmed();
+  while (true) {
+    if (s.startsWith(QLatin1String("/*"))) {
+      const qsizetype end = s.indexOf(QLatin1String("*/"));
+      s = end < 0 ? QString() : s.mid(end + 2).trimmed();
+    } else if (s.startsWith(QLatin1String("--"))) {
+      const qsizetype end = s.indexOf(u'\n');
+      s = end < 0 ? QString() : s.mid(end + 1).trimmed();
+    } else {
+      break;
+    }
+  }
+  return s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+         s.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive) || s.startsWith(u'(');
+}
+
+int RunSql(const QString& file, const QString& user) {
+  const QByteArray password = qgetenv("ERPDB_PASSWORD");
+  if (password.isEmpty()) {
+    std::cerr << "erpdb: defina a senha na variável de ambiente ERPDB_PASSWORD.\n";
+    return 1;
+  }
+  QString sql = ReadAllStdin().trimmed();
+  // One statement: a trailing ";" of a plain statement is dropped (blocks keep their "END;").
+  if (sql.endsWith(u';') && !sql.endsWith(QLatin1String("END;"), Qt::CaseInsensitive)) {
+    sql.chop(1);
+  }
+  if (sql.isEmpty()) {
+    std::cerr << "erpdb: nenhuma instrução na entrada padrão.\n";
+    return 1;
+  }
+
+  erp::db::Connection connection;
+  connection.SetDatabaseName(file);
+  connection.SetUserName(user);
+  connection.SetPassword(QString::fromUtf8(password));
+  connection.Open();
+
+  QTextStream out(stdout);
+  if (ReturnsRows(sql)) {
+    auto cursor = connection.OpenCursor(sql);
+    QStringList header;
+    for (const auto& column : cursor->Columns()) header << column.name;
+    out << header.join(u'\t') << '\n';
+    std::vector<erp::db::Value> row;
+    while (cursor->Next(row)) {
+      QStringList cells;
+      for (const auto& v : row) cells << Cell(v);
+      out << cells.join(u'\t') << '\n';
+    }
+  } else {
+    const int changed = connection.Execute(sql);
+    out << "linhas afetadas\n" << changed << '\n';
+  }
+  out.flush();
+  connection.Close();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 3) return Usage();
+  const QString command = args[1];
+  const QString file = args[2];
+  try {
+    if (command == u"create" && args.size() == 3) {
+      erp::database::CreateDatabase(file);
+      return 0;
+    }
+    if (command == u"passwd" && args.size() == 4) {
+      const QString password = ReadOneLineStdin();
+      erp::database::SetPassword(file, args[3], password);
+      return 0;
+    }
+    if (command == u"sql" && args.size() == 4) return RunSql(file, args[3]);
+    return Usage();
+  } catch (const erp::db::Error& e) {
+    std::cerr << "erpdb: " << e.Message().toStdString() << '\n';
+  } catch (const std::exception& e) {
+    std::cerr << "erpdb: " << e.what() << '\n';
+  }
+  return 1;
+}
