@@ -1,0 +1,123 @@
+#pragma once
+
+// The static structure of the parameter editor (TF_ParametrosVendaDetalhe): its page controls and
+// pages, the group boxes and panels that hold controls, and every bound control with the names it
+// has in the design. One builder turns this table into widgets and bindings; enabling rules, exit
+// checks and save checks are hand-written and reach the controls by these names.
+//
+// Stored values of check boxes and radio groups come from the column catalogue when the bound
+// column is catalogued; a control carries its own values only when its column is not catalogued.
+//
+// Names marked `designNamed == false` are not given by the design; they are derived here (from the
+// column or data set) so that every control can still be addressed by one unique name.
+
+#include "parameters/record/ParametrosCatalogo.h"
+
+#include <QtCore/QStringView>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace erp::parameters {
+
+enum class ContainerKind : std::uint8_t {
+  PageControl,  // a page control (tabs)
+  Page,         // one page of a page control
+  TabStrip,     // a tab strip whose tabs are built at run time
+  GroupBox,     // a framed group
+  Panel,        // a panel without frame
+};
+
+// Small facts of a control or container stated by the design.
+enum ControlFlag : std::uint16_t {
+  kNoFlags = 0,
+  kInitiallyDisabled = 1 << 0,  // disabled in the initial form state
+  kReadOnly = 1 << 1,           // the edit never takes typing
+  kInitiallyHidden = 1 << 2,    // visible = false in the initial form state
+  kFirstFocused = 1 << 3,       // the first focused control when an existing row is edited
+  kOtherDataSource = 1 << 4,    // bound to another data set than the parameter row
+  kDigitsOnly = 1 << 5,         // accepts only digits, backspace and copy/paste/cut
+  kKeyClicksButton = 1 << 6,    // any key in the edit clicks its button
+  kUpperCase = 1 << 7,          // typed text upper-cased
+  kNoFocusButton = 1 << 8,      // its button leaves the focus where it is
+};
+
+struct ContainerInfo {
+  QStringView name;  // design name, or a derived one (designNamed false)
+  ContainerKind kind;
+  QStringView caption;  // tab caption or group title; may be empty
+  int parent;           // index in EditorContainers(); -1 for the form itself
+  int order;            // position among the containers of the same parent
+  ParamTab tab;         // the editor tab it lies on; NotOnTab for `PageControl1` itself
+  std::uint16_t flags;  // ControlFlag bits
+  bool designNamed;
+};
+
+enum class ControlKind : std::uint8_t {
+  NumericEdit,      // single-line edit of a number
+  TextEdit,         // single-line edit of a text
+  PasswordEdit,     // shows "*" for every character
+  MaskedTimeEdit,   // "HH:MM" through the mask "!90:00;1;_", bound to a display text column
+  TimeEdit,         // nullable hours and minutes
+  DateEdit,         // nullable date
+  SpinEdit,         // whole number with spin buttons
+  Memo,             // multi-line text
+  CheckBox,         // checked / unchecked values (catalogue or own)
+  RadioGroup,       // items with stored values (catalogue or own), `columns` columns
+  LookupComboBox,   // drop-down over a list query (`listSource`, key `listKey`, shown `listField`)
+  DataLabel,        // read-only label bound to a column
+  LookupCodeField,  // code edit + search button + description label (see LookupMembers.h)
+  FolderEdit,       // read-only edit with a folder button that picks a folder
+  Grid,             // a child list over the data set `dataSet`
+  Button,           // a plain or speed button (action by name)
+  PropertyGrid,     // a vertical property grid (rows in PropertyGrids.h)
+};
+
+struct ControlInfo {
+  QStringView name;          // the control (the code edit of a look-up code field)
+  QStringView buttonName;    // search or folder button; empty when there is none
+  QStringView labelName;     // description label of a look-up code field; empty when unnamed
+  QStringView captionLabel;  // the caption label, when rules address it by name
+  QStringView caption;       // caption, or the label text beside it; may be empty
+  ControlKind kind;
+  QStringView column;             // bound column (code column); empty for grids and buttons
+  QStringView descriptionColumn;  // look-up code fields: the display-only description column
+  QStringView moreColumns;        // further columns it writes, blank-separated (stored time, ...)
+  QStringView dataSet;            // grids: their data set; other data sets than the row: its name
+  int container;                  // index in EditorContainers()
+  int order;                      // position among the controls of that container
+  std::span<const StoredValue> items;  // own radio items when the column is not catalogued
+  QStringView checkedValue;            // own check-box values when the column is not catalogued
+  QStringView uncheckedValue;
+  int columns;             // radio group column count; 0 when the design does not say
+  QStringView listSource;  // look-up combo box: its list query
+  QStringView listKey;     // key field of the list
+  QStringView listField;   // shown field of the list
+  QStringView hint;        // hint text stated by the design
+  std::uint16_t flags;     // ControlFlag bits
+  bool designNamed;
+};
+
+std::span<const ContainerInfo> EditorContainers();
+std::span<const ControlInfo> EditorControls();
+
+// The container named `name` (ASCII case ignored); null when there is none.
+const ContainerInfo* FindContainer(QStringView name);
+int ContainerIndex(QStringView name);
+// The control whose name, button name or label name is `name` (ASCII case ignored).
+const ControlInfo* FindControl(QStringView name);
+// The editor tab that a container lies on.
+ParamTab TabOf(const ControlInfo& control);
+// The controls bound to `column` (code, description or further column), in table order.
+std::vector<const ControlInfo*> ControlsOfColumn(QStringView column);
+
+// Values of check boxes and radio groups: the control's own when it has them, otherwise those of
+// the catalogued column.
+std::span<const StoredValue> RadioItems(const ControlInfo& control);
+QStringView CheckedValue(const ControlInfo& control);
+QStringView UncheckedValue(const ControlInfo& control);
+
+inline constexpr QStringView kTimeMask = u"!90:00;1;_";
+
+}  // namespace erp::parameters
