@@ -2,13 +2,18 @@
 #include "parameters/editor/LookupMembers.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/record/ParametrosCatalogo.h"
+#include "platform/db/Connection.h"
+#include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace erp::parameters {
 namespace {
@@ -114,7 +119,54 @@ TEST(EditorLayout, ChoicesAndCheckBoxesHaveStoredValues) {
   }
 }
 
-TEST(LookupMembers, EveryCodeEditIsALookUpFieldOfTheLayout) {
+// Look-up code fields of the layout without a member, and why. Every field has one today; a field
+// added here must name what in the design keeps it from following the look-up arrangement.
+struct FieldException {
+  QStringView edit;
+  QStringView reason;
+};
+constexpr std::array<FieldException, 0> kFieldsWithoutMember{};
+
+bool IsDerivedColumnOfRow(QStringView name);
+
+int MembersOf(QStringView edit) {
+  int count = 0;
+  for (const LookupMember& m : LookupMembers()) {
+    count += m.edit.compare(edit, Qt::CaseInsensitive) == 0 ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(LookupMembers, EveryLookUpFieldOfTheLayoutHasExactlyOneMember) {
+  for (const ControlInfo& c : EditorControls()) {
+    if (c.kind != ControlKind::LookupCodeField) {
+      continue;
+    }
+    const bool excepted = std::any_of(kFieldsWithoutMember.begin(), kFieldsWithoutMember.end(),
+                                      [&](const FieldException& e) { return e.edit == c.name; });
+    EXPECT_EQ(MembersOf(c.name), excepted ? 0 : 1) << c.name.toString().toStdString();
+  }
+}
+
+bool IsMemberEdit(QStringView edit) {
+  return MembersOf(edit) == 1;
+}
+
+bool IsLabelOfAnotherField(QStringView label, QStringView edit) {
+  for (const ControlInfo& c : EditorControls()) {
+    if (c.kind == ControlKind::LookupCodeField && c.name != edit &&
+        c.labelName.compare(label, Qt::CaseInsensitive) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Binds(QStringView sql, QStringView column) {
+  return sql.contains(QString(u':' + column.toString()), Qt::CaseInsensitive);
+}
+
+TEST(LookupMembers, MembersAgreeWithTheirControl) {
   for (const LookupMember& m : LookupMembers()) {
     const std::string name = m.edit.toString().toStdString();
     const ControlInfo* control = FindControl(m.edit);
@@ -122,12 +174,40 @@ TEST(LookupMembers, EveryCodeEditIsALookUpFieldOfTheLayout) {
     EXPECT_EQ(control->kind, ControlKind::LookupCodeField) << name;
     EXPECT_EQ(control->buttonName, m.button) << name;
     EXPECT_EQ(control->column.compare(m.codeColumn, Qt::CaseInsensitive), 0) << name;
+    EXPECT_EQ(control->descriptionColumn.compare(m.descriptionColumn, Qt::CaseInsensitive), 0)
+        << name;
+    if (m.descriptionColumn.isEmpty() && m.exitKind != ExitKind::None &&
+        m.exitKind != ExitKind::WarnOnly) {
+      // A description held in no column needs a label to be seen.
+      EXPECT_FALSE(control->labelName.isEmpty()) << name;
+    }
+    for (QStringView label : m.otherLabels.split(u' ', Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(IsLabelOfAnotherField(label, m.edit)) << name;
+    }
     if (!m.sharedBy.isEmpty()) {
       EXPECT_NE(FindControl(m.sharedBy), nullptr) << name;
     }
+    for (QStringView edit : m.chained.split(u' ', Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(IsMemberEdit(edit)) << name << " chains " << edit.toString().toStdString();
+    }
+    for (const LookupNeed& need : {m.searchNeeds, m.checkNeeds}) {
+      if (!need.focusEdit.isEmpty()) {
+        EXPECT_NE(FindControl(need.focusEdit), nullptr) << name;
+      }
+    }
     EXPECT_GE(m.defaultOperator, 1) << name;
     EXPECT_LE(m.defaultOperator, 3) << name;
-    EXPECT_TRUE(m.searchSql.startsWith(u"SELECT")) << name;
+    EXPECT_GE(m.resultColumn, 1) << name;
+    EXPECT_TRUE(m.searchSql.trimmed().startsWith(u"SELECT", Qt::CaseInsensitive)) << name;
+    // A second list or check is chosen by a variant, and a variant always has its list.
+    EXPECT_EQ(m.variant != SearchVariant::None, !m.searchSqlAlt.isEmpty()) << name;
+    if (!m.checkSqlAlt.isEmpty()) {
+      EXPECT_NE(m.variant, SearchVariant::None) << name;
+    }
+    if (!m.accountColumn.isEmpty()) {
+      EXPECT_TRUE(Binds(m.searchSqlAlt, m.accountColumn)) << name;
+    }
+    EXPECT_EQ(m.pickColumn.isEmpty(), m.pickLookup.table.isEmpty()) << name;
   }
 }
 
@@ -139,22 +219,152 @@ TEST(LookupMembers, RefusalsCarryTheirMessage) {
       case ExitKind::RejectMissingOrInactive:
       case ExitKind::WarnOnly:
       case ExitKind::WarnAndRefocus:
-      case ExitKind::RowCheck:
         EXPECT_NE(MessageOf(m, MessageRole::NotFound), nullptr) << name;
+        EXPECT_FALSE(m.keyLookup.table.isEmpty()) << name;
         break;
-      default:
+      case ExitKind::RowCheck:
+        // Without a not-found message the tests run over a row of nulls and must refuse it.
+        EXPECT_TRUE(MessageOf(m, MessageRole::NotFound) != nullptr || !m.tests.empty()) << name;
+        break;
+      case ExitKind::Describe:
+      case ExitKind::DescribeKeepWhenEmpty:
+      case ExitKind::DescribeClearWhenEmpty:
+        EXPECT_FALSE(m.keyLookup.table.isEmpty()) << name;
+        break;
+      case ExitKind::None:
+        EXPECT_TRUE(m.messages.empty()) << name;
         break;
     }
-    if (m.activity == ActivityTest::EntityActive || m.activity == ActivityTest::LayoutActive) {
+    if (m.activity == ActivityTest::EntityActive || m.activity == ActivityTest::LayoutActive ||
+        m.activity == ActivityTest::RowExists) {
       EXPECT_NE(MessageOf(m, MessageRole::Inactive), nullptr) << name;
     }
-    if (m.exitKind == ExitKind::RowCheck) {
-      EXPECT_TRUE(m.checkSql.contains(u":CODE")) << name;
+    if (m.activity == ActivityTest::EntityActive) {
+      EXPECT_TRUE(m.activitySql.contains(u":CODE")) << name;
+    }
+    if (m.exitKind == ExitKind::RowCheck || m.activity == ActivityTest::RowExists ||
+        m.activity == ActivityTest::RowTests) {
+      EXPECT_TRUE(m.checkSql.contains(u":CODE") || Binds(m.checkSql, m.codeColumn)) << name;
+    }
+    for (const RowTest& test : m.tests) {
+      EXPECT_FALSE(test.message.isEmpty()) << name;
+    }
+    EXPECT_EQ(!m.searchNeeds.column.isEmpty(), MessageOf(m, MessageRole::Precondition) != nullptr)
+        << name;
+    EXPECT_EQ(!m.checkNeeds.column.isEmpty(),
+              MessageOf(m, MessageRole::CheckPrecondition) != nullptr)
+        << name;
+    for (const LookupMessage& message : m.messages) {
+      EXPECT_FALSE(message.text.isEmpty()) << name;
     }
   }
 }
 
-bool IsDerivedColumn(QStringView name) {
+// The SQL texts of a member, as the engine sends them: lists, checks and the key look-ups.
+QStringList SqlOf(const LookupMember& m) {
+  QStringList texts;
+  for (QStringView sql : {m.searchSql, m.searchSqlAlt, m.checkSql, m.checkSqlAlt, m.activitySql}) {
+    if (!sql.isEmpty()) {
+      texts << sql.toString();
+    }
+  }
+  for (const KeyLookup* key : {&m.keyLookup, &m.secondLookup, &m.pickLookup}) {
+    if (!key->table.isEmpty()) {
+      QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :CODE")
+                        .arg(key->column, key->table, key->key);
+      if (!key->extra.isEmpty()) {
+        sql += QStringLiteral(" AND ") + key->extra.toString();
+      }
+      texts << sql;
+    }
+  }
+  return texts;
+}
+
+// Bind names in a statement, outside quoted text and quoted names.
+QStringList BindNames(const QString& sql) {
+  QString bare = sql;
+  bare.replace(QRegularExpression(QStringLiteral("'[^']*'|\"[^\"]*\"")), QStringLiteral(" "));
+  QStringList names;
+  auto it = QRegularExpression(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)")).globalMatch(bare);
+  while (it.hasNext()) {
+    const QString name = it.next().captured(1).toUpper();
+    if (!names.contains(name)) {
+      names << name;
+    }
+  }
+  return names;
+}
+
+// Every statement of every member runs on the ERP schema: a misspelt table or column, a value of
+// the row pasted into the text instead of bound, or a construct the embedded database cannot take
+// shows up here rather than on the user's screen.
+TEST(LookupMembers, EveryStatementRunsOnTheErpSchema) {
+  const erp::test::TempDatabase database;
+  const std::unique_ptr<erp::db::Connection> connection = database.Connect();
+  const QRegularExpression pastedCompany(QStringLiteral("CODIGO_EMPRESA(_FILIAL)?\\s*=\\s*[0-9]"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  for (const LookupMember& m : LookupMembers()) {
+    for (const QString& sql : SqlOf(m)) {
+      const std::string where = m.edit.toString().toStdString() + ": " + sql.toStdString();
+      EXPECT_FALSE(pastedCompany.match(sql).hasMatch()) << where;
+      erp::db::ParamList params;
+      for (const QString& name : BindNames(sql)) {
+        params.Set(name, 1);
+      }
+      try {
+        const std::unique_ptr<erp::db::Cursor> cursor = connection->OpenCursor(sql, params);
+        std::vector<erp::db::Value> row;
+        cursor->Next(row);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << where << "\n  " << e.what();
+      }
+    }
+  }
+}
+
+// The columns a member writes or reads from the row are columns of the row.
+TEST(LookupMembers, ColumnsNamedAreColumnsOfTheRow) {
+  // Stored columns, look-up columns, and the description columns the row's query derives (which
+  // the layout binds to the labels).
+  QSet<QString> derived;
+  for (const ControlInfo& c : EditorControls()) {
+    derived.insert(c.descriptionColumn.toString().toUpper());
+  }
+  auto known = [&](const QString& column) {
+    return FindColumn(column) != nullptr || IsDerivedColumnOfRow(column) ||
+           derived.contains(column.toUpper());
+  };
+  for (const LookupMember& m : LookupMembers()) {
+    const std::string name = m.edit.toString().toStdString();
+    QStringList columns = {m.codeColumn.toString(),       m.descriptionColumn.toString(),
+                           m.secondTarget.toString(),     m.pickColumn.toString(),
+                           m.accountColumn.toString(),    m.searchNeeds.column.toString(),
+                           m.checkNeeds.column.toString()};
+    for (QStringView list : {m.moreColumns, m.emptyClears, m.failClears}) {
+      for (QStringView c : list.split(u' ', Qt::SkipEmptyParts)) {
+        columns << c.toString();
+      }
+    }
+    for (const LookupFill& fill : m.fills) {
+      columns << fill.target.toString();
+    }
+    for (const QString& sql : SqlOf(m)) {
+      for (const QString& bound : BindNames(sql)) {
+        if (bound != u"CODE" && bound != u"EMPRESA_CONEXAO") {
+          columns << bound;
+        }
+      }
+    }
+    for (const QString& column : columns) {
+      if (!column.isEmpty() && column != u"*") {
+        EXPECT_TRUE(known(column)) << name << ": " << column.toStdString();
+      }
+    }
+  }
+}
+
+bool IsDerivedColumnOfRow(QStringView name) {
   for (const LookupJoin& join : AllLookups()) {
     for (const LookupField& field : join.shown) {
       if (field.name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -171,7 +381,7 @@ TEST(PropertyGrids, RowsAreBoundToColumnsOfTheRow) {
     const bool bound = row.kind != GridRowKind::Category && row.kind != GridRowKind::Button;
     EXPECT_EQ(bound, !row.column.isEmpty()) << name;
     if (bound) {
-      EXPECT_TRUE(FindColumn(row.column) != nullptr || IsDerivedColumn(row.column)) << name;
+      EXPECT_TRUE(FindColumn(row.column) != nullptr || IsDerivedColumnOfRow(row.column)) << name;
     }
     if (row.kind == GridRowKind::Radio || row.kind == GridRowKind::Combo) {
       EXPECT_FALSE(RowItems(row).empty()) << name;

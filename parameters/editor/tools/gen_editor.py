@@ -172,52 +172,79 @@ def keylookup(k):
                                       "true" if text else "false")
 
 
+def need(n):
+    if not n:
+        return "{}"
+    column, focus = (n, "") if isinstance(n, str) else n
+    return "{%s, %s}" % (q(column), q(focus))
+
+
+def b(v):
+    return "true" if v else "false"
+
+
+MEMBER_KEYS = {"edit", "button", "code", "desc", "key", "sql", "col", "op", "kind", "otherLabels",
+               "more", "second", "sqlAlt", "variant", "searchNeeds", "result", "pickColumn",
+               "pickLookup", "focus", "f3", "guarded", "editFirst", "emptyWhen", "clearsCode",
+               "keepsDescription", "cancels", "onlyEditing", "emptyText", "emptyClears",
+               "failClears", "check", "checkAlt", "checkNeeds", "skipsRepeat", "describeGates",
+               "fills", "tests", "activity", "activitySql", "msgs", "account", "sharedBy",
+               "chained", "note"}
+
+
 def gen_members():
     decls = []
     rows = []
     layout_names = {ct["name"] for ct in layout_data.CONTROLS}
-    for i, mb in enumerate(lookup_data.MEMBERS):
+    seen = set()
+    for mb in lookup_data.MEMBERS:
+        unknown = set(mb) - MEMBER_KEYS
+        if unknown:
+            fail("member %s has unknown attributes %s" % (mb["edit"], sorted(unknown)))
         if mb["edit"] not in layout_names:
             fail("member %s has no control in the layout" % mb["edit"])
+        if mb["edit"].lower() in seen:
+            fail("member %s is declared twice" % mb["edit"])
+        seen.add(mb["edit"].lower())
         tag = "k%s" % mb["edit"]
         msgs = mb.get("msgs", [])
         msgs_name = "{}"
         if msgs:
             msgs_name = tag + "Messages"
             decls.append("constexpr LookupMessage %s[] = {%s};" % (msgs_name, ", ".join(
-                "{MessageRole::%s, BoxKind::%s, %s, %s}" % (r, b, q(t), q(cap[0] if cap else ""))
-                for r, b, t, *cap in msgs)))
+                "{MessageRole::%s, BoxKind::%s, %s, %s}" % (r, bx, q(t), q(cap[0] if cap else ""))
+                for r, bx, t, *cap in msgs)))
         fills_name = "{}"
         if mb.get("fills"):
             fills_name = tag + "Fills"
             decls.append("constexpr LookupFill %s[] = {%s};" % (fills_name, ", ".join(
-                "{%s, %s}" % (q(a), q(b)) for a, b in mb["fills"])))
+                "{%s, %s}" % (q(x), q(y)) for x, y in mb["fills"])))
         tests_name = "{}"
         if mb.get("tests"):
             tests_name = tag + "Tests"
             decls.append("constexpr RowTest %s[] = {%s};" % (tests_name, ", ".join(
-                "{%s, %s, %s, %s}" % (q(a), q(b), "true" if eq else "false", q(t))
-                for a, b, eq, t in mb["tests"])))
+                "{%s, %s, %s, %s}" % (q(x), q(y), b(eq), q(t)) for x, y, eq, t in mb["tests"])))
         second, target = mb.get("second", (None, ""))
         kind = mb["kind"]
         cancels = mb.get("cancels", kind in ("RejectMissing", "RejectMissingOrInactive", "RowCheck"))
-        rows.append(
-            "    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, SearchVariant::%s, %d, %d, %d, "
-            "SearchFocus::%s, %s, %s, %s, ExitKind::%s, EmptyWhen::%s, %s, %s, %s, %s, %s, %s, %s, "
-            "%s, %s, ActivityTest::%s, %s, %s, %s, %s, %s}," % (
-                q(mb["edit"]), q(mb["button"]), q(mb.get("label", "")), q(mb["code"]),
-                q(mb["desc"]), q(mb.get("more", "")), keylookup(mb["key"]), keylookup(second),
-                q(target), q(mb["sql"]), q(mb.get("sqlAlt", "")), mb.get("variant", "None"),
-                mb.get("result", 1), mb["col"], mb["op"], mb.get("focus", "MoveFirst"),
-                "true" if mb.get("f3", True) else "false",
-                "true" if mb.get("guarded") else "false",
-                "true" if mb.get("editFirst") else "false", kind,
-                mb.get("emptyWhen", "CodeNull"), "true" if mb.get("clearsCode") else "false",
-                "true" if cancels else "false", "true" if mb.get("onlyEditing") else "false",
-                q(mb.get("emptyText", "")), q(mb.get("emptyClears", "")),
-                q(mb.get("failClears", "")), q(mb.get("check", "")), fills_name, tests_name,
-                mb.get("activity", "None"), q(mb.get("activitySql", "")), msgs_name,
-                q(mb.get("account", "")), q(mb.get("sharedBy", "")), q(mb.get("note", ""))))
+        fields = [
+            q(mb["edit"]), q(mb["button"]), q(mb.get("otherLabels", "")), q(mb["code"]),
+            q(mb["desc"]), q(mb.get("more", "")), keylookup(mb["key"]), keylookup(second),
+            q(target), q(mb["sql"]), q(mb.get("sqlAlt", "")),
+            "SearchVariant::" + mb.get("variant", "None"), need(mb.get("searchNeeds")),
+            str(mb.get("result", 1)), q(mb.get("pickColumn", "")),
+            keylookup(mb.get("pickLookup")), str(mb["col"]), str(mb["op"]),
+            "SearchFocus::" + mb.get("focus", "MoveFirst"), b(mb.get("f3", True)),
+            b(mb.get("guarded")), b(mb.get("editFirst")), "ExitKind::" + kind,
+            "EmptyWhen::" + mb.get("emptyWhen", "CodeNull"), b(mb.get("clearsCode")),
+            b(mb.get("keepsDescription")), b(cancels), b(mb.get("onlyEditing")),
+            q(mb.get("emptyText", "")), q(mb.get("emptyClears", "")),
+            q(mb.get("failClears", "")), q(mb.get("check", "")), q(mb.get("checkAlt", "")),
+            need(mb.get("checkNeeds")), b(mb.get("skipsRepeat")), b(mb.get("describeGates")),
+            fills_name, tests_name, "ActivityTest::" + mb.get("activity", "None"),
+            q(mb.get("activitySql", "")), msgs_name, q(mb.get("account", "")),
+            q(mb.get("sharedBy", "")), q(mb.get("chained", "")), q(mb.get("note", ""))]
+        rows.append("    {" + ", ".join(fields) + "},")
     return (HEADER + "// BEGIN GENERATED MEMBERS\n" + "\n".join(decls) + "\n\n"
             "constexpr LookupMember kMembers[] = {\n" + "\n".join(rows) + "\n};\n"
             "// END GENERATED MEMBERS\n// clang-format on\n")
