@@ -178,6 +178,13 @@ Value Query::CurrentValue(int index) const {
   return rows_[static_cast<std::size_t>(recNo_)]->cur[i];
 }
 
+Value Query::RowValue(int row, int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  if (IsEditing() && row == recNo_) return buffer_[i];
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
+  return rows_[static_cast<std::size_t>(row)]->cur[i];
+}
+
 Value Query::StoredValue(int index) const {
   if (rows_.empty() || state_ == DataSetState::Inactive) return {};
   if (state_ == DataSetState::Insert) return {};

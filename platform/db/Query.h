@@ -122,6 +122,10 @@ class Query {
   Event BeforeDelete, AfterDelete;
   Event BeforeScroll, AfterScroll;
 
+  // The value of a fetched row (counted from 0) without moving to it; the edit buffer for the
+  // row being edited. Grids read their cells through it.
+  Value RowValue(int row, int index) const;
+
   // Used by Field.
   Value CurrentValue(int index) const;
   Value StoredValue(int index) const;

@@ -1,0 +1,127 @@
+#include "module/core/Global_Library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextStream>
+
+TGlobal_Library* Global_Library = nullptr;
+
+namespace erp::module {
+
+QString ConfigFilePath() {
+  QString base = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+  return base + QStringLiteral("/erp-vendas/modulo.conf");
+}
+
+QString RolePassword() {
+  const QByteArray env = qgetenv("ERP_VENDAS_ROLE_PASSWORD");
+  if (!env.isEmpty()) return QString::fromLatin1(env).trimmed();
+  QFile file(ConfigFilePath());
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq > 0 &&
+        line.left(eq).trimmed().compare(QLatin1String("ROLE_PASSWORD"), Qt::CaseInsensitive) == 0) {
+      return line.mid(eq + 1).trimmed();
+    }
+  }
+  return {};
+}
+
+bool IsValidRolePassword(const QString& password) {
+  static const QRegularExpression pattern(QStringLiteral("^[A-Z0-9]{29}$"));
+  return pattern.match(password).hasMatch();
+}
+
+QString SettingValue(const QString& settings, const QString& name) {
+  const QStringList lines = settings.split(QLatin1Char('\n'));
+  for (QString line : lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0) continue;
+    if (line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+  }
+  return {};
+}
+
+void ConfigureConnection(erp::db::Connection& connection, const QString& settings) {
+  const QString server = SettingValue(settings, QStringLiteral("SERVER NAME")).trimmed();
+  static const QRegularExpression remote(
+      QStringLiteral("^(oracle|postgresql)://([^/:]+)(?::(\\d+))?/(.+)$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto match = remote.match(server);
+  connection.SetHostName({});
+  connection.SetPort(-1);
+  if (match.hasMatch()) {
+    const bool oracle =
+        match.captured(1).compare(QLatin1String("oracle"), Qt::CaseInsensitive) == 0;
+    connection.SetDriverName(oracle ? QStringLiteral("QOCI") : QStringLiteral("QPSQL"));
+    connection.SetHostName(match.captured(2));
+    if (!match.captured(3).isEmpty()) connection.SetPort(match.captured(3).toInt());
+    connection.SetDatabaseName(match.captured(4));
+  } else if (server.startsWith(QLatin1String("odbc:"), Qt::CaseInsensitive)) {
+    connection.SetDriverName(QStringLiteral("QODBC"));
+    connection.SetDatabaseName(server.mid(5));
+  } else {
+    connection.SetDriverName(QStringLiteral("QSQLITE"));
+    connection.SetDatabaseName(
+        server.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive) ? server.mid(7) : server);
+  }
+  connection.SetUserName(SettingValue(settings, QStringLiteral("USER NAME")).trimmed());
+  connection.SetPassword(SettingValue(settings, QStringLiteral("PASSWORD")));
+  connection.SetParam(QStringLiteral("DEFAULT COMPANY"),
+                      SettingValue(settings, QStringLiteral("DEFAULT COMPANY")).trimmed());
+}
+
+}  // namespace erp::module
+
+TGlobal_Library::TGlobal_Library() {
+  DBXConnection.AfterConnect = [this](erp::db::Connection& c) { DBXConnectionAfterConnect(c); };
+}
+
+TGlobal_Library::~TGlobal_Library() {
+  try {
+    DBXConnection.Close();
+  } catch (...) {
+  }
+}
+
+void TGlobal_Library::DBXConnectionAfterConnect(erp::db::Connection& connection) {
+  using erp::db::DatabaseError;
+  // 1. The application role. SET ROLE takes no bound parameter, so the password is pasted: only a
+  // value of the one expected form is, and it never appears in a message.
+  const QString role = erp::module::RolePassword();
+  if (role.isEmpty()) {
+    throw DatabaseError(QStringLiteral("A senha do papel VORTA_USER não está configurada (variável "
+                                       "ERP_VENDAS_ROLE_PASSWORD ou "
+                                       "arquivo %1).")
+                            .arg(erp::module::ConfigFilePath()));
+  }
+  if (!erp::module::IsValidRolePassword(role)) {
+    throw DatabaseError(QStringLiteral(
+        "A senha configurada para o papel VORTA_USER não tem o formato esperado (29 letras "
+        "maiúsculas e dígitos)."));
+  }
+  try {
+    connection.Execute(QStringLiteral("SET ROLE VORTA_USER IDENTIFIED BY ") + role);
+  } catch (const DatabaseError&) {
+    throw DatabaseError(QStringLiteral("Não foi possível habilitar o papel VORTA_USER."));
+  }
+  // 2. Language and format parameters of the session.
+  connection.Execute(QStringLiteral("BEGIN VORTA.SET_NLS_PARAMETERS; END;"));
+  // 3. The current company: "DEFAULT COMPANY" as a number; empty or not a number gives 0.
+  bool ok = false;
+  const QString text = connection.Param(QStringLiteral("DEFAULT COMPANY")).trimmed();
+  double company = QLocale().toDouble(text, &ok);
+  if (!ok) company = text.toDouble(&ok);
+  if (!ok) company = 0;
+  erp::db::ParamList params;
+  params.Set(QStringLiteral("empresa"), company);
+  connection.Execute(QStringLiteral("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;"), params);
+}

@@ -1,0 +1,157 @@
+#include "platform/ui/Formats.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "platform/db/Errors.h"
+
+namespace erp::ui {
+
+namespace {
+
+QLocale Brazil() {
+  return QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+QString PlainNumber(double v) {
+  QLocale l = Brazil();
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l.toString(v, 'g', 15);
+}
+
+bool TryNumber(const QString& text, double* out) {
+  bool ok = false;
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  double d = Brazil().toDouble(t, &ok);
+  if (!ok) d = QLocale::c().toDouble(t, &ok);
+  if (ok) *out = d;
+  return ok;
+}
+
+}  // namespace
+
+QString InvalidTimeMessage() {
+  return QStringLiteral("Atenção! Hora Inválida. Por favor verifique.");
+}
+
+QString DisplayTextOf(const db::Field& field, const QString& displayFormat) {
+  const db::Value v = field.AsValue();
+  if (v.IsNull()) return {};
+  if (v.IsNumber() && !displayFormat.isEmpty()) return db::FormatNumber(v.AsFloat(), displayFormat);
+  return field.DisplayText();
+}
+
+QString EditTextOf(const db::Field& field, const QString& editFormat) {
+  const db::Value v = field.AsValue();
+  if (v.IsNull()) return {};
+  if (v.IsNumber()) {
+    const QString format = editFormat.isEmpty() ? field.EditFormat() : editFormat;
+    if (!format.isEmpty()) return db::FormatNumber(v.AsFloat(), format);
+    return PlainNumber(v.AsFloat());
+  }
+  if (v.IsDateTime()) {
+    const QDateTime dt = v.AsDateTime();
+    if (dt.time() == QTime(0, 0)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
+    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  }
+  return v.AsString();
+}
+
+db::Value ParseNumberText(const QString& text, const QString& displayFormat) {
+  QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  // The literal prefix of the display format ("R$") may still be in the text.
+  int start = 0;
+  while (start < displayFormat.size() && !QStringLiteral("#0,.").contains(displayFormat[start])) {
+    ++start;
+  }
+  const QString prefix = displayFormat.left(start).trimmed();
+  if (!prefix.isEmpty() && t.startsWith(prefix)) t = t.mid(prefix.size()).trimmed();
+  double d = 0;
+  if (t.isEmpty() || !TryNumber(t, &d) || !std::isfinite(d)) {
+    throw db::ConversionError(QStringLiteral("'%1' não é um valor numérico válido.").arg(text));
+  }
+  return db::Value(d);
+}
+
+db::Value ParseDateText(const QString& text) {
+  static const QRegularExpression digit(QStringLiteral("\\d"));
+  if (!text.contains(digit)) return {};
+  const QString t = text.trimmed();
+  for (const auto* format : {"dd/MM/yyyy", "dd/MM/yyyy HH:mm", "dd/MM/yyyy HH:mm:ss"}) {
+    const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(format));
+    if (dt.isValid()) return db::Value(dt);
+  }
+  throw db::ConversionError(QStringLiteral("'%1' não é uma data válida.").arg(text));
+}
+
+QTime ParseTimeText(const QString& text, bool* ok) {
+  *ok = false;
+  QString t = text.trimmed();
+  t.replace(QLatin1Char('_'), QLatin1Char('0')).replace(QLatin1Char(' '), QLatin1Char('0'));
+  const int colon = t.indexOf(QLatin1Char(':'));
+  if (colon < 0) return {};
+  bool okH = false;
+  bool okM = false;
+  const int h = t.left(colon).toInt(&okH);
+  const int m = t.mid(colon + 1, 2).toInt(&okM);
+  if (!okH || !okM || h < 0 || h > 23 || m < 0 || m > 59) return {};
+  *ok = true;
+  return QTime(h, m);
+}
+
+double TimeToFraction(const QTime& time) {
+  return time.hour() / 24.0 + time.minute() / 1440.0 + time.second() / 86400.0;
+}
+
+QTime FractionToTime(double fraction) {
+  double day = fraction - std::floor(fraction);
+  const int seconds = static_cast<int>(std::llround(day * 86400.0)) % 86400;
+  return QTime(0, 0).addSecs(seconds);
+}
+
+QString TimeText(const QTime& time) {
+  return time.toString(QStringLiteral("HH:mm"));
+}
+
+QTime TimeOfValue(const db::Value& value) {
+  if (value.IsNull()) return {};
+  if (value.IsNumber()) return FractionToTime(value.AsFloat());
+  if (value.IsDateTime()) return value.AsDateTime().time();
+  bool ok = false;
+  const QTime t = ParseTimeText(value.AsString(), &ok);
+  if (ok) return t;
+  double d = 0;
+  if (TryNumber(value.AsString(), &d)) return FractionToTime(d);
+  return {};
+}
+
+db::Value TimeValueFor(const db::Field& field, const QTime& time) {
+  switch (field.DataType()) {
+    case db::FieldType::DateTime:
+      return db::Value(QDateTime(QDate(1899, 12, 30), time));
+    case db::FieldType::Text:
+    case db::FieldType::Memo:
+      return db::Value(TimeText(time));
+    default:
+      return db::Value(TimeToFraction(time));
+  }
+}
+
+bool SameStoredValue(const db::Value& stored, const db::Value& wanted) {
+  if (stored.IsNull() || wanted.IsNull()) return false;
+  if (stored.IsNumber() || wanted.IsNumber()) {
+    double a = 0;
+    double b = 0;
+    const bool okA =
+        stored.IsNumber() ? (a = stored.AsFloat(), true) : TryNumber(stored.AsString(), &a);
+    const bool okB =
+        wanted.IsNumber() ? (b = wanted.AsFloat(), true) : TryNumber(wanted.AsString(), &b);
+    if (okA && okB) return a == b;
+  }
+  return stored.AsString() == wanted.AsString();
+}
+
+}  // namespace erp::ui

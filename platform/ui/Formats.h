@@ -1,0 +1,48 @@
+#pragma once
+// Texts of values as the controls show and read them, in pt-BR: decimal comma, "dd/mm/yyyy"
+// dates, "hh:mm" times of day (stored as a fraction of a day: 06:00 is 0.25).
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include "platform/db/Field.h"
+#include "platform/db/Value.h"
+
+namespace erp::ui {
+
+// The message of a time of day that does not exist ("25:99").
+QString InvalidTimeMessage();
+
+// The text a field shows while it is not being edited: its display format (or the given one).
+QString DisplayTextOf(const db::Field& field, const QString& displayFormat = {});
+// The text a field shows while it is being edited: the edit format, or the plain value (numbers
+// with a decimal comma and no thousands separators, dates as dd/mm/yyyy).
+QString EditTextOf(const db::Field& field, const QString& editFormat = {});
+
+// Reads a number typed in pt-BR ("1.234,5", "1234,5"; with the literal prefix of the display
+// format, "R$10,00", when the format is given). Empty text is null. Anything else throws
+// ConversionError with a message for the user.
+db::Value ParseNumberText(const QString& text, const QString& displayFormat = {});
+// Reads "dd/mm/yyyy" (with an optional " hh:mm[:ss]"). Text without any digit is null; a date
+// that does not exist throws ConversionError.
+db::Value ParseDateText(const QString& text);
+// Reads "hh:mm" (blanks of an input mask read as 0). ok is false for hours above 23 or minutes
+// above 59, or text that is not a time.
+QTime ParseTimeText(const QString& text, bool* ok);
+
+// Times of day as fractions of a day.
+double TimeToFraction(const QTime& time);
+QTime FractionToTime(double fraction);
+QString TimeText(const QTime& time);  // "hh:mm"
+// The time of day a value holds: a fraction of a day, a date-time, or "hh:mm" text.
+QTime TimeOfValue(const db::Value& value);
+// The value that stores a time of day in that field (a fraction for numbers, a date-time on
+// 30/12/1899 for date-times, "hh:mm" for texts).
+db::Value TimeValueFor(const db::Field& field, const QTime& time);
+
+// Whether a stored value equals the value a control stands for: numbers compare as numbers
+// (1 equals "1"), texts as texts; null equals nothing.
+bool SameStoredValue(const db::Value& stored, const db::Value& wanted);
+
+}  // namespace erp::ui

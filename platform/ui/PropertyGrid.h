@@ -1,0 +1,194 @@
+#pragma once
+// K15: the vertical property grid: a QTreeView over a model of row descriptors. Category rows
+// group editor rows (nested, possibly collapsed); editor rows are bound to columns of a
+// DataSource and edited in place by an editor of their kind; rows can be locked (read-only,
+// grey text) or hidden by code, carry a button, and are reached by their name.
+//
+// A value edited in a row is written into its column as soon as the editor commits it, and then
+// the row's OnValueChanged rule runs; a column set by code (a rule) shows its new value without
+// running its own rule.
+
+#include <QAbstractItemModel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Query.h"
+
+namespace erp::ui {
+
+enum class PropertyKind {
+  Category,
+  Text,
+  Number,    // nullable number; decimals 0 = integer spin
+  CheckBox,  // stored checked/unchecked values, shown "Sim"/"Não"
+  Choice,    // fixed items with stored values (radio rows and fixed-text combos)
+  Lookup,    // drop-down over a list query: stores the key, shows the text
+  Time,      // "hh:mm", a fraction of a day
+  Date,      // "dd/mm/yyyy"
+  Button,    // not bound: a value computed by a callback, grey, and a button
+};
+
+struct PropertyRow {
+  QString name;     // the design name by which code reaches the row
+  QString caption;  // the header text
+  PropertyKind kind = PropertyKind::Text;
+  QString column;  // bound column (editor rows)
+  QString parent;  // name of the parent row (a category or an editor row); empty: top level
+  db::Value checkedValue = db::Value(QStringLiteral("1"));
+  db::Value uncheckedValue = db::Value(QStringLiteral("0"));
+  QStringList items;               // Choice: captions
+  std::vector<db::Value> values;   // Choice: stored values
+  db::Query* listQuery = nullptr;  // Lookup
+  QString listKey;
+  QString listText;
+  QString displayFormat;  // Number
+  int decimals = -1;      // Number: -1 any, 0 whole numbers
+  bool locked = false;
+  bool hidden = false;
+  bool collapsed = false;
+  QString hint;
+  QString buttonText;  // non-empty: the row has a button (Button rows always have one)
+
+  static PropertyRow Category(const QString& name, const QString& caption,
+                              const QString& parent = {});
+  static PropertyRow Editor(PropertyKind kind, const QString& name, const QString& caption,
+                            const QString& column, const QString& parent = {});
+};
+
+class PropertyGrid;
+
+class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
+  Q_OBJECT
+
+ public:
+  enum Column { CaptionColumn = 0, ValueColumn = 1, ButtonColumn = 2 };
+  explicit PropertyGridModel(QObject* parent = nullptr);
+  ~PropertyGridModel() override;
+
+  void SetDataSource(db::DataSource* source);
+  db::DataSource* Source() const { return source_; }
+  // Adds a row; its parent must have been added before. Returns its node number.
+  int AddRow(const PropertyRow& row);
+  const PropertyRow* Row(const QString& name) const;
+  QModelIndex IndexOf(const QString& name, int column = ValueColumn) const;
+  QString NameOf(const QModelIndex& index) const;
+  const PropertyRow* RowAt(const QModelIndex& index) const;
+  void SetLocked(const QString& name, bool locked);
+  // The text of the value cell as shown.
+  QString DisplayText(const QString& name) const;
+  // Writes a value given as text into the row's column, as the row's editor does, and runs the
+  // row's rule. False when it was refused (a message was shown).
+  bool SetValueText(const QString& name, const QString& text);
+
+  std::map<QString, std::function<void()>> valueChanged;  // per row name
+  std::map<QString, std::function<QString()>> computed;   // Button rows
+
+  // QAbstractItemModel.
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+  QModelIndex parent(const QModelIndex& child) const override;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // DataLink.
+  void RecordChanged(db::Field* field) override;
+  void StateChanged() override;
+
+  db::Field* FieldOf(const PropertyRow& row) const;
+  // The text of a value for a row (display or edit form).
+  QString TextOf(const PropertyRow& row, bool forEdit) const;
+  // The keys and texts of a look-up row's list (read once; ReloadLists reads them again, as
+  // does displaying a new row).
+  const std::pair<std::vector<db::Value>, QStringList>& ListOf(const PropertyRow& row) const;
+  void ReloadLists();
+
+ private:
+  struct Node {
+    PropertyRow row;
+    int parent = -1;
+    std::vector<int> children;
+  };
+  int NodeOf(const QModelIndex& index) const;
+  QModelIndex IndexOfNode(int node, int column) const;
+  void Write(const PropertyRow& row, const db::Value& value);
+  db::Value Parse(const PropertyRow& row, const QVariant& value) const;
+
+  std::vector<Node> nodes_;
+  std::vector<int> roots_;
+  std::map<QString, int> byName_;
+  mutable std::map<QString, std::pair<std::vector<db::Value>, QStringList>> lists_;
+  db::DataSource* source_ = nullptr;
+  bool writing_ = false;
+};
+
+class PropertyGridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override;
+};
+
+class PropertyGrid : public QTreeView {
+  Q_OBJECT
+
+ public:
+  explicit PropertyGrid(QWidget* parent = nullptr);
+
+  PropertyGridModel& Model() { return *model_; }
+  void SetDataSource(db::DataSource* source) { model_->SetDataSource(source); }
+  // Adds the rows (parents before children) and builds their buttons and states.
+  void AddRows(const std::vector<PropertyRow>& rows);
+
+  // Row states by name.
+  void SetRowLocked(const QString& name, bool locked);
+  bool IsRowLocked(const QString& name) const;
+  void SetRowVisible(const QString& name, bool visible);
+  bool IsRowVisible(const QString& name) const;
+  void SetRowHint(const QString& name, const QString& hint);
+  void SetButtonEnabled(const QString& name, bool enabled);
+  void Expand(const QString& name, bool expanded = true);
+
+  // Focusing from code.
+  bool CanFocusGrid() const;
+  void FocusRow(const QString& name);
+  QString FocusedRowName() const;
+  // Whether a row's editor is open.
+  bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+
+  // Hooks by row name: the rule run after a user's edit was written; the button's click; the
+  // value of a Button row.
+  void OnValueChanged(const QString& name, std::function<void()> rule);
+  void OnButton(const QString& name, std::function<void()> click);
+  void ComputedValue(const QString& name, std::function<QString()> value);
+  // Presses the button of the current row (F3), when it has an enabled one.
+  void PressButton(const QString& name);
+  QToolButton* ButtonOf(const QString& name) const;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QModelIndex NextEditable(const QModelIndex& from, bool forward) const;
+  std::vector<QModelIndex> VisibleRows() const;
+  PropertyGridModel* model_;
+  std::map<QString, std::function<void()>> buttonClicks_;
+  std::map<QString, QToolButton*> buttons_;
+};
+
+}  // namespace erp::ui

@@ -1,0 +1,194 @@
+// The message service, modal showing and the event-loop guard, on real widgets (offscreen).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/db/Errors.h"
+#include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Modal.h"
+
+namespace erp::ui {
+namespace {
+
+TEST(MessageServiceTest, ScriptedServiceRecordsEveryBoxAndAnswersFromItsQueue) {
+  ScriptedMessages messages;
+  messages.Answers({Answer::Yes, Answer::Cancel});
+  Messages().Error("e", "Atenção");
+  Messages().Warning("w");
+  Messages().Information("i");
+  Messages().Plain("p");
+  EXPECT_TRUE(Messages().YesNo("q1"));
+  EXPECT_EQ(Messages().YesNoCancel("q2"), Answer::Cancel);
+  EXPECT_FALSE(Messages().YesNo("q3", {}, MessageKind::Warning));  // nothing queued: No
+
+  const std::vector<MessageRecord>& shown = messages.Shown();
+  ASSERT_EQ(shown.size(), 7u);
+  const MessageKind kinds[] = {MessageKind::Error,  MessageKind::Warning,  MessageKind::Information,
+                               MessageKind::Plain,  MessageKind::Question, MessageKind::Question,
+                               MessageKind::Warning};
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].kind, kinds[i]) << i;
+  EXPECT_EQ(shown[0].caption, "Atenção");
+  EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(shown[5].buttons, MessageButtons::YesNoCancel);
+  EXPECT_EQ(messages.Texts(), (std::vector<QString>{"e", "w", "i", "p", "q1", "q2", "q3"}));
+  EXPECT_EQ(messages.Unanswered(), 1);
+  EXPECT_EQ(messages.PendingAnswers(), 0u);
+}
+
+TEST(MessageServiceTest, ScriptedServicesNestAndTheRealOneComesBack) {
+  MessageService* real = &Messages();
+  {
+    ScriptedMessages outer;
+    {
+      ScriptedMessages inner;
+      Messages().Error("inner");
+      EXPECT_EQ(inner.Shown().size(), 1u);
+    }
+    Messages().Error("outer");
+    EXPECT_EQ(outer.Texts(), std::vector<QString>{"outer"});
+  }
+  EXPECT_EQ(&Messages(), real);
+  EXPECT_NE(dynamic_cast<BoxMessageService*>(real), nullptr);
+}
+
+// The real box: pt-BR buttons, the caption of its kind, the answer of the button pressed.
+TEST(MessageServiceTest, RealBoxUsesPortugueseButtonsAndReturnsThePressedOne) {
+  QStringList buttons;
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    caption = box->windowTitle();
+    QAbstractButton* no = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      buttons << b->text();
+      if (b->text() == QString::fromUtf8("Não")) no = b;
+    }
+    ASSERT_NE(no, nullptr);
+    no->click();
+  });
+  BoxMessageService boxes;
+  EXPECT_EQ(boxes.YesNoCancel("Dados alterados. Deseja gravar o registro?"), Answer::No);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"Cancelar", QString::fromUtf8("Não"), "Sim"}));
+  EXPECT_EQ(caption, QString::fromUtf8("Confirmação"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+class ShowCounter : public QDialog {
+ public:
+  int shows = 0;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    ++shows;
+  }
+};
+
+TEST(ModalTest, HookReceivesTheShownFormAndItsResultIsReturned) {
+  ShowCounter form;
+  {
+    ModalHookScope hook([&](QDialog& d) {
+      EXPECT_EQ(&d, &form);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_TRUE(d.isModal());
+      EXPECT_EQ(form.shows, 1);
+      d.accept();
+    });
+    EXPECT_EQ(ShowModal(form), QDialog::Accepted);
+    EXPECT_EQ(hook.Count(), 1);
+  }
+  {
+    // A hook that leaves the form open: it is rejected and hidden.
+    ModalHookScope hook([](QDialog&) {});
+    EXPECT_EQ(ShowModal(form), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+  }
+}
+
+TEST(ModalTest, FormOpenedFromADrivenFormGoesToTheSameHook) {
+  QDialog outer;
+  QDialog inner;
+  std::vector<QDialog*> seen;
+  ModalHookScope hook([&](QDialog& d) {
+    seen.push_back(&d);
+    if (&d == &outer) {
+      EXPECT_EQ(ShowModal(inner), 7);
+      d.accept();
+    } else {
+      d.done(7);
+    }
+  });
+  EXPECT_EQ(ShowModal(outer), QDialog::Accepted);
+  EXPECT_EQ(seen, (std::vector<QDialog*>{&outer, &inner}));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(EventLoopGuardTest, SilentAbortShowsNothingOtherErrorsShowTheirMessageOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> fn;
+    bool completes;
+    std::vector<QString> errors;
+  };
+  const std::vector<Case> cases = {
+      {"completes", [] {}, true, {}},
+      {"silent abort", [] { db::Abort(); }, false, {}},
+      {"database error",
+       [] { throw db::DatabaseError("ORA-00001: chave duplicada"); },
+       false,
+       {"ORA-00001: chave duplicada"}},
+      {"conversion error",
+       [] { throw db::ConversionError(QString::fromUtf8("'abc' não é número")); },
+       false,
+       {QString::fromUtf8("'abc' não é número")}},
+      {"standard error", [] { throw std::runtime_error("falhou"); }, false, {"falhou"}},
+      {"unknown", [] { throw 42; }, false, {"Erro desconhecido."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedMessages messages;
+    EXPECT_EQ(Guarded(c.fn), c.completes);
+    EXPECT_EQ(messages.Texts(MessageKind::Error), c.errors);
+    EXPECT_EQ(messages.Shown().size(), c.errors.size());
+  }
+}
+
+TEST(EventLoopGuardTest, GuardedSlotKeepsExceptionsOutOfTheEventLoop) {
+  ScriptedMessages messages;
+  QPushButton button;
+  int clicks = 0;
+  QObject::connect(&button, &QPushButton::clicked, &button, GuardedSlot([&](bool) {
+    ++clicks;
+    throw db::DatabaseError("sem conexão");
+  }));
+  QObject::connect(&button, &QPushButton::clicked, &button, GuardedSlot([&] { db::Abort(); }));
+  button.click();
+  button.click();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(messages.Texts(), (std::vector<QString>{"sem conexão", "sem conexão"}));
+}
+
+// What GuardedApplication::notify does with a handler that throws while an event is delivered.
+TEST(EventLoopGuardTest, DeliveryOfAnEventThatThrowsIsHandledThere) {
+  ScriptedMessages messages;
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { throw db::DatabaseError("falha no evento"); }));
+  EXPECT_TRUE(DeliverGuarded([] { return true; }));
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { db::Abort(); }));
+  EXPECT_EQ(messages.Texts(), std::vector<QString>{"falha no evento"});
+}
+
+}  // namespace
+}  // namespace erp::ui
