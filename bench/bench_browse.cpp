@@ -1,0 +1,187 @@
+// The browse screen on a database of 1,000 companies, each with a full parameter row (every
+// look-up key set, its own warehouse, unit and Multi CT-e account): reading the list, and
+// building and showing the screen until it is ready. The counter "statements" is the number of
+// statements sent per iteration.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+
+#include "database/Database.h"
+#include "module/core/Global_Library.h"
+#include "parameters/record/ParametrosConsulta.h"
+#include "parameters/record/U_ParametrosVenda.h"
+
+namespace {
+
+constexpr int kCompanies = 1000;
+
+void Exec(sqlite3* db, const QString& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : "sqlite error";
+    sqlite3_free(error);
+    throw std::runtime_error(message);
+  }
+}
+
+// Companies 5 and up join the demo's three companies that have parameter rows; each copies the
+// parameter row of company 1 (all its look-ups filled) and gets master data of its own.
+// Runs on the connection's own handle, where the database's services (used by its triggers) are
+// installed; the new companies are permitted to the bench user.
+void AddCompanies(sqlite3* db, const QString& user) {
+  const int last = 4 + (kCompanies - 3);
+  const QString numbers =
+      QStringLiteral(
+          "WITH RECURSIVE N(C) AS (SELECT 5 UNION ALL SELECT C + 1 FROM N WHERE C < %1) ")
+          .arg(last);
+  QStringList columns;
+  sqlite3_stmt* info = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('VORTA_VEN__PARAMETROS')", -1, &info,
+                     nullptr);
+  while (sqlite3_step(info) == SQLITE_ROW) {
+    const QString name =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)));
+    if (name != QLatin1String("CODIGO_EMPRESA")) columns << name;
+  }
+  sqlite3_finalize(info);
+  Exec(db, QStringLiteral("BEGIN"));
+  Exec(db, numbers + QStringLiteral(
+                         "INSERT INTO VORTA_FIS__EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, "
+                         "NOME_FANTASIA, CGC, PARTICIPA_CREDITO_COBRANCA) SELECT C, 'Empresa "
+                         "de Carnes ' || C || ' Ltda.', 'Empresa ' || C, printf('%014d', C), 0 "
+                         "FROM N"));
+  Exec(db, numbers + QStringLiteral("INSERT INTO VORTA__UNIDADE (ID_UNIDADE, CODIGO_EMPRESA, "
+                                    "DESCRICAO, DBLINK) SELECT 1000 + C, C, 'Unidade ' || C, "
+                                    "'DBL_' || C FROM N"));
+  Exec(db, numbers + QStringLiteral("INSERT INTO VORTA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, "
+                                    "NOME, CODIGO_EMPRESA, ATIVO) SELECT 100000 + C, "
+                                    "'Almoxarifado ' || C, C, 1 FROM N"));
+  Exec(db, numbers + QStringLiteral(
+                         "INSERT INTO VORTA_FIS__CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, "
+                         "DESCRICAO, CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, "
+                         "POSSUI_CENTRO_CUSTO) SELECT 100000 + C, 2104, 'Fretes a pagar', C, 1, "
+                         "1, 1 FROM N"));
+  Exec(db, numbers + QStringLiteral("INSERT INTO VORTA_VEN__PARAMETROS (CODIGO_EMPRESA, %1) "
+                                    "SELECT N.C, %2 FROM N, VORTA_VEN__PARAMETROS P WHERE "
+                                    "P.CODIGO_EMPRESA = 1")
+                         .arg(columns.join(QStringLiteral(", ")),
+                              QStringLiteral("P.") + columns.join(QStringLiteral(", P."))));
+  QStringList warehouses;
+  for (int i = 1; i <= 10; ++i) {
+    warehouses << QStringLiteral("ALMOXARIFADO_PRODUTO_%1 = 100000 + CODIGO_EMPRESA").arg(i);
+  }
+  Exec(db, QStringLiteral("UPDATE VORTA_VEN__PARAMETROS SET ALMOXARIFADO_PADRAO = 100000 + "
+                          "CODIGO_EMPRESA, MULTICTE_CONTA_CONTABIL = 2104, %1 WHERE "
+                          "CODIGO_EMPRESA >= 5")
+               .arg(warehouses.join(QStringLiteral(", "))));
+  Exec(db, numbers + QStringLiteral("INSERT INTO ERPDB_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
+                                    "SELECT '%1', C FROM N")
+                         .arg(user));
+  Exec(db, QStringLiteral("COMMIT"));
+}
+
+struct Fixture {
+  QTemporaryDir dir;
+  QString path = dir.path() + QStringLiteral("/browse.db");
+  QString password = QStringLiteral("bench-%1").arg(QCoreApplication::applicationPid());
+  std::unique_ptr<TGlobal_Library> library = std::make_unique<TGlobal_Library>();
+
+  Fixture() {
+    qputenv("ERP_VENDAS_ROLE_PASSWORD", "BENCHR0LEPASSW0RD000000000001");
+    erp::database::CreateDatabase(path);
+    erp::database::SetPassword(path, QStringLiteral("BENCH"), password);
+    erp::db::Connection& c = library->DBXConnection;
+    c.SetDatabaseName(path);
+    c.SetUserName(QStringLiteral("BENCH"));
+    c.SetPassword(password);
+    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
+    c.Open();
+    AddCompanies(c.SqliteHandle(), QStringLiteral("BENCH"));
+    Global_Library = library.get();
+  }
+  ~Fixture() { Global_Library = nullptr; }
+};
+
+Fixture& Shared() {
+  static Fixture f;
+  return f;
+}
+
+void Report(benchmark::State& state, int statements, int rows) {
+  state.counters["statements"] =
+      benchmark::Counter(static_cast<double>(statements) / static_cast<double>(state.iterations()));
+  state.counters["rows"] = rows;
+}
+
+// The list's query alone: open (reading every row) and close.
+void BM_BrowseQuery(benchmark::State& state) {
+  Fixture& f = Shared();
+  erp::db::Connection& c = f.library->DBXConnection;
+  erp::db::Query q(&c);
+  q.SetSQL(erp::parameters::ParametrosVendaSql());
+  q.Open();  // the translation of the text is made once and kept
+  const int rows = q.RecordCount();
+  q.Close();
+  c.ResetStatementCount();
+  for (auto _ : state) {
+    q.Open();
+    benchmark::DoNotOptimize(q.FetchedCount());
+    q.Close();
+  }
+  Report(state, c.StatementCount(), rows);
+}
+BENCHMARK(BM_BrowseQuery)->Unit(benchmark::kMillisecond);
+
+// Locate on an open screen: the query and the after-open step (write marks, formats, grid).
+void BM_Locate(benchmark::State& state) {
+  Fixture& f = Shared();
+  erp::db::Connection& c = f.library->DBXConnection;
+  TF_ParametrosVenda screen;
+  screen.show();
+  QCoreApplication::processEvents();
+  c.ResetStatementCount();
+  for (auto _ : state) {
+    screen.btnLocalizaClick();
+    QCoreApplication::processEvents();
+  }
+  Report(state, c.StatementCount(), screen.MainTable.FetchedCount());
+  screen.close();
+}
+BENCHMARK(BM_Locate)->Unit(benchmark::kMillisecond);
+
+// From nothing to a painted screen: create it, show it (which reads the list) and let the first
+// paint happen.
+void BM_ScreenReady(benchmark::State& state) {
+  Fixture& f = Shared();
+  erp::db::Connection& c = f.library->DBXConnection;
+  c.ResetStatementCount();
+  int rows = 0;
+  for (auto _ : state) {
+    auto screen = std::make_unique<TF_ParametrosVenda>();
+    screen->show();
+    QCoreApplication::processEvents();
+    rows = screen->MainTable.FetchedCount();
+    state.PauseTiming();
+    screen.reset();
+    state.ResumeTiming();
+  }
+  Report(state, c.StatementCount(), rows);
+}
+BENCHMARK(BM_ScreenReady)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,278 @@
+#include "parameters/record/U_ParametrosVenda.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "module/core/Global_Library.h"
+#include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "parameters/record/ParametrosCatalogo.h"
+#include "parameters/record/ParametrosConsulta.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/EventLoopGuard.h"
+
+using erp::db::Field;
+using erp::db::Query;
+using erp::parameters::ParametrosVendaColumns;
+
+namespace {
+
+const QString kCodigoEmpresa = QStringLiteral("CODIGO_EMPRESA");
+const QString kRazaoSocial = QStringLiteral("RAZAO_SOCIAL");
+
+// The grid's columns: field, caption, design width.
+struct Coluna {
+  const QString& field;
+  const char16_t* caption;
+  int width;
+};
+const Coluna kColunas[] = {
+    {kCodigoEmpresa, u"Empresa", 103},
+    {kRazaoSocial, u"Razão Social", 747},
+};
+
+erp::db::Connection* ConexaoPadrao(erp::db::Connection* connection) {
+  if (connection) return connection;
+  return Global_Library ? &Global_Library->DBXConnection : nullptr;
+}
+
+// Grid resizes reach the screen, which spreads the width over the two columns.
+class GridResizeWatch : public QObject {
+ public:
+  GridResizeWatch(QObject* parent, std::function<void()> onResize)
+      : QObject(parent), onResize_(std::move(onResize)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) onResize_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onResize_;
+};
+
+}  // namespace
+
+TF_ParametrosVenda::TF_ParametrosVenda(erp::db::Connection* connection, QWidget* parent)
+    : TCF_EntryGridXE(ConexaoPadrao(connection), parent),
+      Q_ObservacaoBloqueioDevolucao(ConexaoPadrao(connection)) {
+  setObjectName(QStringLiteral("F_ParametrosVenda"));
+  setWindowTitle(QStringLiteral("Parâmetros Módulo de Vendas"));
+  resize(880, 520);
+
+  MainTable.SetSQL(erp::parameters::ParametrosVendaSql());
+  MainTable.SetCachedUpdates(true);
+  MainTable.SetUpdateTableName(QStringLiteral("vorta_ven.parametros"));
+  MainTable.AfterOpen = [this](Query& q) { MainTableAfterOpen(q); };
+  MainTable.AfterInsert = [this](Query& q) { MainTableAfterInsert(q); };
+  MainTable.BeforePost = [this](Query& q) { MainTableBeforePost(q); };
+
+  Q_ObservacaoBloqueioDevolucao.SetName(QStringLiteral("Q_ObservacaoBloqueioDevolucao"));
+  Q_ObservacaoBloqueioDevolucao.SetSQL(erp::parameters::ObservacaoBloqueioDevolucaoSql());
+  Q_ObservacaoBloqueioDevolucao.SetCachedUpdates(true);
+  Q_ObservacaoBloqueioDevolucao.SetUpdateTableName(QStringLiteral("vorta_ven.parametros"));
+  Q_ObservacaoBloqueioDevolucao.BeforeOpen = [this](Query& q) {
+    Q_ObservacaoBloqueioDevolucaoBeforeOpen(q);
+  };
+  Q_ObservacaoBloqueioDevolucao.AfterOpen = [this](Query& q) {
+    Q_ObservacaoBloqueioDevolucaoAfterOpen(q);
+  };
+  DS_ObservacaoBloqueioDevolucao.SetName(QStringLiteral("DS_ObservacaoBloqueioDevolucao"));
+  DS_ObservacaoBloqueioDevolucao.SetDataSet(&Q_ObservacaoBloqueioDevolucao);
+
+  SetToolButtonVisible(btnFiltro, false);
+  SetToolButtonVisible(btnImprime, false);
+
+  auto* layout = new QVBoxLayout(ClientArea());
+  layout->setContentsMargins(0, 0, 0, 0);
+  cxGrid1 = new erp::ui::DataGrid(QStringLiteral("cxGrid1"), ClientArea());
+  SetDesignClass(cxGrid1, QStringLiteral("TcxGrid"));
+  layout->addWidget(cxGrid1);
+  // Only the company's code and name are listed; the columns are left out of the grid before
+  // the data set is attached, so the grid never lays out the other eight hundred.
+  QStringList shown;
+  for (const Coluna& c : kColunas) shown << c.field;
+  for (const QString& name : ParametrosVendaColumns()) {
+    if (!shown.contains(name)) cxGrid1->HideColumn(name);
+  }
+  cxGrid1->SetReadOnly(true);
+  cxGrid1->SetDataSet(&MainTable);
+  cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  cxGrid1->verticalHeader()->hide();
+  cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  cxGrid1->horizontalHeader()->setStretchLastSection(true);
+  connect(cxGrid1->Model(), &QAbstractItemModel::modelReset, this, [this] { AjustaColunas(); });
+  cxGrid1->installEventFilter(new GridResizeWatch(this, [this] { AjustaColunas(); }));
+
+  connect(btnNovo, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { btnNovoClick(); }));
+  connect(btnAltera, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnAlteraClick(); }));
+  connect(btnExclui, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnExcluiClick(); }));
+  connect(btnLocaliza, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnLocalizaClick(); }));
+  connect(cxGrid1, &QAbstractItemView::doubleClicked, this,
+          erp::ui::GuardedSlot([this] { btnAlteraClick(); }));
+
+  OnShow = [this] { FormShow(); };
+  HabilitaBotoes();
+}
+
+TF_ParametrosVenda::~TF_ParametrosVenda() {
+  delete F_ParametrosVendaDetalhe.data();
+  DS_ObservacaoBloqueioDevolucao.SetDataSet(nullptr);
+  cxGrid1->SetDataSet(nullptr);
+}
+
+void TF_ParametrosVenda::FormShow() {
+  btnLocalizaClick();
+}
+
+void TF_ParametrosVenda::Reabre() {
+  MainTable.Close();
+  MainTable.Open();
+}
+
+void TF_ParametrosVenda::btnLocalizaClick() {
+  Reabre();
+}
+
+// New, Alter and Delete each create the editor, keep the reference to it while it runs and
+// release it afterwards, also when an error escapes.
+namespace {
+
+class EditorDaOperacao {
+ public:
+  EditorDaOperacao(QPointer<TF_ParametrosVendaDetalhe>& reference, QWidget* owner)
+      : reference_(reference) {
+    reference_ = new TF_ParametrosVendaDetalhe(owner);
+  }
+  ~EditorDaOperacao() {
+    delete reference_.data();
+    reference_ = nullptr;
+  }
+  EditorDaOperacao(const EditorDaOperacao&) = delete;
+  EditorDaOperacao& operator=(const EditorDaOperacao&) = delete;
+  TF_ParametrosVendaDetalhe& operator*() const { return *reference_; }
+
+ private:
+  QPointer<TF_ParametrosVendaDetalhe>& reference_;
+};
+
+// Runs the operation, then reads the list again; when the operation fails the list is still read
+// again and the operation's error goes on (an error of the reading itself then gives way to it).
+template <typename Operation, typename Reread>
+void ThenReread(Operation&& operation, Reread&& reread) {
+  try {
+    operation();
+  } catch (...) {
+    try {
+      reread();
+    } catch (...) {
+    }
+    throw;
+  }
+  reread();
+}
+
+}  // namespace
+
+void TF_ParametrosVenda::btnNovoClick() {
+  ThenReread(
+      [this] {
+        EditorDaOperacao editor(F_ParametrosVendaDetalhe, this);
+        (*editor).NovoRegistro(MainTable);
+      },
+      [this] { Reabre(); });
+}
+
+void TF_ParametrosVenda::btnAlteraClick() {
+  ThenReread(
+      [this] {
+        // Owned by the application, not by this screen.
+        EditorDaOperacao editor(F_ParametrosVendaDetalhe, nullptr);
+        (*editor).AlteraRegistro(MainTable);
+      },
+      [this] { btnLocalizaClick(); });
+}
+
+void TF_ParametrosVenda::btnExcluiClick() {
+  EditorDaOperacao editor(F_ParametrosVendaDetalhe, this);
+  // The deleted row leaves the data set itself: the list is not read again.
+  (*editor).ExcluiRegistro(MainTable, true);
+}
+
+void TF_ParametrosVenda::MainTableAfterOpen(Query& dataSet) {
+  HabilitaBotoes();
+  SetFlagKey(dataSet, kCodigoEmpresa);
+  SetFlagField(dataSet, erp::parameters::ParametrosVendaNeverWritten(), 0);
+  for (const erp::parameters::ColumnInfo& c : erp::parameters::AllColumns()) {
+    if (c.displayFormat.isEmpty()) continue;
+    if (Field* f = dataSet.FindField(c.name.toString())) {
+      f->SetDisplayFormat(c.displayFormat.toString());
+    }
+  }
+  for (const Coluna& c : kColunas) {
+    if (Field* f = dataSet.FindField(c.field)) f->SetDisplayLabel(QString::fromUtf16(c.caption));
+  }
+  if (QHeaderView* header = cxGrid1 ? cxGrid1->horizontalHeader() : nullptr) {
+    emit cxGrid1->Model()->headerDataChanged(Qt::Horizontal, 0, std::max(0, header->count() - 1));
+  }
+}
+
+void TF_ParametrosVenda::MainTableBeforePost(Query&) {
+  // The checks that may refuse the row run before this point; this only completes the write.
+  GravaValoresIniciaisLidos();
+}
+
+void TF_ParametrosVenda::GravaValoresIniciaisLidos() {
+  if (MainTable.State() != erp::db::DataSetState::Edit) return;
+  const Field* marcas =
+      MainTable.FindField(QString::fromLatin1(erp::parameters::kColunasLidasNulas));
+  if (!marcas || marcas->IsNull()) return;
+  const QStringList nulas = marcas->AsString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  QStringList sets;
+  erp::db::ParamList params;
+  // Only the catalogue's own column names reach the statement; the values are bound.
+  for (const erp::parameters::ReadDefault& d : erp::parameters::ParametrosVendaReadDefaults()) {
+    if (!nulas.contains(d.column)) continue;
+    sets << QStringLiteral("%1 = NVL(%1, :%1)").arg(d.column);
+    params.Set(d.column, d.text ? erp::db::Value(d.value) : erp::db::Value(d.value.toDouble()));
+  }
+  if (sets.isEmpty()) return;
+  params.Set(kCodigoEmpresa, MainTable.FieldByName(kCodigoEmpresa).OldValue());
+  MainTable.GetConnection()->Execute(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET ") +
+                                         sets.join(QStringLiteral(", ")) +
+                                         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                                     params);
+}
+
+void TF_ParametrosVenda::Q_ObservacaoBloqueioDevolucaoBeforeOpen(Query& dataSet) {
+  erp::db::Value empresa;
+  if (MainTable.Active() && MainTable.RecNo() > 0) {
+    empresa = MainTable.FieldByName(kCodigoEmpresa).AsValue();
+  }
+  dataSet.ParamByName(kCodigoEmpresa) = empresa;
+}
+
+void TF_ParametrosVenda::Q_ObservacaoBloqueioDevolucaoAfterOpen(Query& dataSet) {
+  // Only the observation is written through this data set; the row's other columns belong to
+  // MainTable.
+  SetFlagKey(dataSet, kCodigoEmpresa);
+  SetFlagField(dataSet,
+               {QStringLiteral("ID_SETOR_INDUSTRIA"), QStringLiteral("ID_MOTIVO_BLOQUEIO")}, 0);
+}
+
+void TF_ParametrosVenda::AjustaColunas() {
+  if (!cxGrid1) return;
+  const int available = cxGrid1->viewport()->width();
+  int total = 0;
+  for (const Coluna& c : kColunas) total += c.width;
+  for (const Coluna& c : kColunas) {
+    const int column = cxGrid1->Model()->ColumnOf(c.field);
+    if (column < 0) continue;
+    const int width = available > 0 ? c.width * available / total : c.width;
+    cxGrid1->setColumnWidth(column, width);
+  }
+}

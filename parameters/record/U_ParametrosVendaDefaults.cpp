@@ -1,0 +1,345 @@
+// The starting values of a new parameter row. They are set when the row enters insert state,
+// before the editor shows it; nothing is read from the database and nothing is asked, so a row
+// can be started even while the database is out of reach. The company is not set here: the user
+// chooses it in the editor. Every column not named below starts empty.
+
+#include <QStringView>
+
+#include "parameters/record/U_ParametrosVenda.h"
+
+namespace {
+
+// Flags switched off, counts and numbers that start at zero, numeric choices whose first
+// choice is 0.
+constexpr QStringView kZero[] = {
+    u"BLOQUEIO_CLIENTE_NOVO",
+    u"PROCESSA_BLOQUEIO_AUTOMATICO",
+    u"PERCENTUAL_LIMITE_TROCA",
+    u"PROCESSA_AUTO_DESBLOQUEIO",
+    u"VISUALIZAR_TIPO_AGENTE",
+    u"DIAS_MAXIMO_ENTREGA",
+    u"BLOQUEIO_CLIENTE_ALTERA",
+    u"PEDIDO_TROCA_ROMANEIO",
+    u"VERIFICA_ESTOQUE",
+    u"UTILIZA_PESO_MINIMO",
+    u"IMPRIME_TIPO_NOTA",
+    u"IMPORTA_PESOS_PEDIDO",
+    u"DESBLOQUEIO_REDE",
+    u"BLOQUEIO_REDE",
+    u"IMPRIME_IPI_NOTA",
+    u"UTILIZA_CUSTO_TABELA",
+    u"CONSULTA_SINTEGRA",
+    u"ALTERA_COMISSAO_ITEM_PEDIDO",
+    u"DESCONTO_FRETE_ITEM",
+    u"IMPRIME_PESO_BRUTO_ROMANEIO",
+    u"PERCENTUAL_FRETE_PEDIDO",
+    u"EXIBIR_PEDIDO_NOTA_AVULSA",
+    u"ABATIMENTO_TITULO_DEVOLUCAO",
+    u"UTILIZA_FRETE_PEDIDO",
+    u"IMPRESSAO_ETIQUETA_AUTOMATICO",
+    u"ATUALIZA_TOTAIS_NOTA_FISCAL",
+    u"EXIBE_OBS_DO_CLIENTE_PEDIDO",
+    u"FRETE_RPA",
+    u"CONSULTA_SINTEGRA_MARCHANT",
+    u"CONTROLA_NUMERACAO_NOTA",
+    u"VALOR_PAUTA_FIS",
+    u"TRAVA_DATA_VALIDADE_EXPEDICAO",
+    u"LIMITE_DIAS_ENTREGA",
+    u"HABILITA_CRITERIO_FATURAMENTO",
+    u"UTILIZA_PESO_BRUTO",
+    u"OBRIGATORIO_ORDEM_COMPRA",
+    u"OBRIGATORIO_DOCUMENTO",
+    u"DESCONTO_ABATIMENTO_BOLETO",
+    u"EXPEDE_PRODUTO_TERCEIRO",
+    u"ATUALIZA_PRECO_MARGEM_COMISSAO",
+    u"FECHAMENTO_FRETE_FATURAMENTO",
+    u"BLOQUEIO_TABELA_PRECO",
+    u"UTILIZA_ETIQUETA_RAST",
+    u"TRAVAR_FAT_VALOR_DIVERGENTE",
+    u"ATUALIZA_CUSTO_PEDIDO_FATURADO",
+    u"INCLUIR_NOTA_DEV_REG_ENTRADA",
+    u"UTILIZA_CONTROLE_CSN",
+    u"INFORMAR_NUMERO_SIF",
+    u"PESO_BRUTO_NOTA_FRETE",
+    u"UTILIZA_LIMITE_CREDITO_RPL",
+    u"VALIDAR_TIPO_FRETE_ROMANEIO",
+    u"CALCULA_FRETE_AUTOMATICO",
+    u"PALLETIZA_AUTOMATICO_RECEPCAO",
+    u"IMP_DT_PROD_VAL_TP_CONSERVACAO",
+    u"IMPRIME_ICMS_FRETE_NOTA",
+    u"VALIDAR_EXISTENCIA_TITULOS_VEN",
+    u"IMPRIME_NOTA_AVULSA_PAPEL",
+    u"IMPRIME_DACTE_CONFERENCIA",
+    u"UTILIZA_CTE",
+    u"DIAS_ALERTA_PEPS",
+    u"DIAS_BLOQUEIO_PEPS",
+    u"SERIE_CTE",
+    u"GRAVA_PRECO_LIBERADO_TABELA",
+    u"VALIDAR_SEXO_PRODUTO_EXPEDICAO",
+    u"DESAB_ESTABILIZACAO_PESAGEM",
+    u"UTILIZA_DATA_ABATE_RECEPCAO",
+    u"UTILIZA_REMESSA_ARMAZENAGEM",
+    u"UTILIZA_PAUTA_TRANSFERENCIA",
+    u"GERA_ESTOQUE_IMPORTACAO_NOTA",
+    u"IMPRIMIR_DATA_ABATE_ETIQUETA",
+    u"VALIDA_CANHOTO_FRETE",
+    u"VALIDA_CLIENTE_DEV_ROMANEIO",
+    u"GERAR_TITULO_RECEBER_SEPARADO",
+    u"UTILIZA_FATURAMENTO_COTA",
+    u"VENCIMENTO_TITULO_DATA_ENTREGA",
+    u"SOLICITA_DATA_ABATE",
+    u"INSERE_PRODUTO_BASE",
+    u"EXCLUI_PRODUTO_BASE",
+    u"CORTE_AUTOMATICO_PEDIDO",
+    u"UTILIZA_DATA_VALIDADE_RECEPCAO",
+    u"PESO_MINIMO_BALANCAO",
+    u"PESO_MAXIMO_BALANCAO",
+    u"TARA_MINIMA_BALANCAO",
+    u"TARA_MAXIMA_BALANCAO",
+    u"PESO_MEDIO_GANCHO",
+    u"PESO_MEDIO_PALLET",
+    u"UTILIZA_NUMERO_LOTE_RECEPCAO",
+    u"OBRIGA_NUMERO_LOTE_RECEPCAO",
+    u"OBRIGA_DATA_VALIDADE_RECEPCAO",
+    u"SOLICITA_SIF_COMPRA_PRODUTOS",
+    u"OBRIGA_SIF_COMPRA_PRODUTOS",
+    u"IMP_RASTREAB_COMPROV_ENTREGA",
+    u"UTILIZA_LEITURA_ETQ_FORNECEDOR",
+    u"RELACIONAR_ESTOQUE_TABELA",
+    u"FORMA_DEVOLUCAO_PALLET",
+    u"MONTAR_PALLET_DEVOLUCAO",
+    u"UTILIZA_SELO_FISCAL",
+    u"UTILIZA_CALCULO_ICMS_FRETE",
+    u"OBRIGATORIO_MOTORISTA_CTE",
+    u"OBRIGATORIO_VEICULO_CTE",
+    u"SOLICITA_PECUARISTA_RECEPCAO",
+    u"NFE_TARJA_CANCELADA",
+    u"CONFIRMAR_PESO_TRANSFERENCIA",
+    u"CONFIRMA_PESO_EXPEDICAO_TENDAL",
+    u"GERAR_RECEBER_FRETE_TERCEIRO",
+    u"IMPRIME_CANHOTO_PENDENTE_FAT",
+    u"CANHOTO_PENDENTE_DIAS",
+    u"OBRIG_INF_ADIC_PRE_CADASTRO",
+    u"ICMS_PAGO_TOMADOR",
+    u"IMPRIME_DOCUMENTO_PDF",
+    u"INCLUIR_LINHA_DIGITAVEL_DANFE",
+    u"OBRIG_INF_TRANSP_RECEPCAO",
+    u"UTILIZA_ALMOX_PADRAO_RECEPCAO",
+    u"VALIDA_DOC_REC_TRANSF_PRODUTO",
+    u"UTILIZA_TRANSF_PROD_RASTREADO",
+    u"LIBERAR_PRECO_ACORDO_QTDE_NEG",
+    u"RASTREABILIDADE_REFATURAMENTO",
+    u"PERMITE_NFE_NAO_AUTORIZADA_DEV",
+    u"EXIBE_PROD_EXPEDICAO",
+    u"PERMITE_DESCONTO",
+    u"VENDA_LIBERADA",
+    u"PERMITE_ALTERAR_PRECO_VENDA",
+    u"SOBCONSULTA",
+    u"FORMA_APURACAO_VOLUME_VENDIDO",
+    u"OCULTA_VALOR_FATURAMENTO_WEB",
+    u"VISUALIZA_POPUP_ITENS",
+    u"PERMITE_PESAGEM_MULT_ROMANEIO",
+    u"BLOQ_ALTERACAO_UND_PEDIDOWEB",
+    u"DEDUZIR_PED_CARTEIRA_COTA_DIA",
+    u"RETENCAO_ICMS_FRETE",
+    u"UTILIZA_MONITORAMENTO_VIAGEM",
+    u"ATUALIZAR_COORDENADAS_CLIENTE",
+    u"NOTIFICAR_TITULO_VENCENDO",
+    u"INF_NUMERO_LOTE_PRODUTO",
+    u"CANCELAR_AUT_PEDIDOS",
+    u"DIAS_CANCELAMENTO_PEDIDO",
+    u"EMITIR_ALERTA_PEDIDO_PENDENTE",
+    u"PED_EXIBIR_OBS_CORPO",
+    u"EMITIR_ALERT_PEDIDO_DT_FUTURA",
+    u"VALIDAR_DATA_ENTREGA_PEDIDO",
+    u"QTDE_INICIAL_SOB_CONSULTA",
+    u"INTEGRA_SAFE_TRACE",
+    u"ATRIBUIR_MOD_FRETE",
+    u"QTDE_FINAL_SOB_CONSULTA",
+    u"EXIBE_PROD_PAI_COMPOSICAO",
+    u"NAO_ENVIAR_TRANSP_OP_INTERMUN",
+    u"NAO_IMPRIMIR_INF_COMP_IMPOSTOS",
+    u"VALIDA_LINHA_PROD_PEDIDO_WEB",
+    u"NAO_UTILIZA_CONTA_ESPECPADRAO",
+    u"GERA_DESC_TIT_ACORDO_COMERCIAL",
+    u"PROCESSA_BLOQUEIO_INATIVIDADE",
+    u"ALTERAR_SITUACAO_BLOQUEIO_AUT",
+    u"ALTERAR_SITUACAO_BLOQUEIO_INA",
+    u"ALTERAR_SITUACAO_DESBLOQUEIO",
+    u"ATIVAR_CONTROLE_ANALI_CREDITO",
+    u"BUSCA_ESPECIE_COBRANCA_VENDA",
+    u"PROCESSA_MAIOR_ACUMULO",
+    u"TAXA_ENTREGA_SETOR",
+    u"EXPEDIR_COM_UMA_DEV_PENDENTE",
+    u"ATUALIZA_STATUS_PEDIDO_JCOM",
+    u"UTILIZA_CONTA_CORRENTE_ACORDO",
+    u"OBRIGA_EMAIL_PRECADASTRO",
+    u"COTA_FATURAMENTO_ATE",
+    u"UTILIZA_WORKFLOW_TABELA_PRECO",
+    u"INTEGRACAO_CLIENTE_JCOM",
+    u"ATIVA_HORARIO_PEDIDOS",
+    u"ITEM_PEDIDO_ABAIXO_TABELA",
+    u"UTILIZA_NOTIFICACAO_LIB_PRECO",
+    u"LIMITE_QUEBRA_PESO",
+    u"REALIZA_RECEPCAO_AUTO",
+    u"OBRIGA_INF_HORARIO_RECEBIMENTO",
+    u"OBRIGA_DATA_ABATE_RECEPCAO",
+    u"OBRIGA_DATA_PRODUCAO_RECEPCAO",
+    u"OBRIGA_QTDE_PECAS_RECEPCAO",
+    u"UTILIZA_QTDE_PECAS_RECEPCAO",
+    u"UTILIZA_DATA_PRODUCAO_RECEPCAO",
+    u"UTILIZA_CONTROLE_VIDA_RECEP",
+    u"LIMITA_DATA_ROMANEIO",
+    u"ATIVA_CONTROLE_LOG_ETIQUETA",
+    u"UTILIZA_AREA_SEPARACAO",
+    u"DIVIDIR_PROCESSO_SEPARACAO",
+    u"UTILIZA_ETIQUETA_VEICULO",
+    u"TIPO_TAMANHO_CARRINHO",
+    u"TIPO_TAMANHO_ETIQUETA_LOTE",
+    u"FORMA_CONFERENCIA_EMBARQUE",
+    u"PERMITE_REC_PROD_PESO_PADRAO",
+    u"PERMIT_LIBERAR_OR_SEM_CHAVE_NF",
+    u"ATIVAR_CONTROLE_DT_FATURAMENTO",
+    u"ALCADA_APROVAR_AVFINANCEIRA",
+    u"HORA_SAIDA_FATURAMENTO",
+    u"APROVAR_DESBLOQ_INADIMPLENTE",
+    u"APROVAR_DESBLOQUEIO_INATIVOS",
+    u"FIFO_DESCONTAR_QTD_RESERVADA",
+    u"ATIVA_BLOQUEIO_DEVOLUCAO",
+    u"SEPARACAO_PRODUTOS_POR_LOTE",
+    u"CONTA_CORRENTE_FLEX_UTILIZA",
+    u"DIVIDIR_SEPARACAO_POR_GRUPO",
+    u"PREENCHER_CEP_AUTOMATICAMENTE",
+    u"CONSISTE_EXPED_PESO_LIQUIDO",
+    u"ATIVAR_INTEGRACAO_MULTI_CTE",
+    u"ADD_BO_INFORM_ADICIONAIS_NFE",
+    u"GERAR_CONTRIBUICAO_FUNDEINFRA",
+    u"DESCONSIDERA_FRETE_BASE_IPI",
+    u"PROCESSA_MAIOR_EXPOSICAO",
+    u"UTILIZA_ESTOQUE_RESERVADO",
+    u"ROTEIRIZACAO_CROSSDOCKING",
+};
+
+// Flags switched on and numeric choices whose choice 1 is the starting one: production NF-e
+// environment, portrait DANFE, the route planner's export layout.
+constexpr QStringView kUm[] = {
+    u"EXIBE_OPCAO_NAO_ACEITA_ENCERRA",
+    u"SOLICITA_PLACA_EXPEDICAO",
+    u"CREDITA_ICMS_FRETE",
+    u"SCANNER_RECEPCAO",
+    u"SOLICITA_PLACA_RECEPCAO",
+    u"VALIDAR_GRUPO_ICMS_PEDIDO",
+    u"TABELA_PRECO_DESCENTRALIZADA",
+    u"VALIDAR_PRODUCAO_EXPEDICAO",
+    u"INCLUIR_FRETES",
+    u"ARREDONDA_PESO_GANCHEIRA",
+    u"UTILIZA_NFE",
+    u"IDENTIFICACAO_AMBIENTE_NFE",
+    u"IMPRIME_DANFE_CONFERENCIA",
+    u"TIPO_EMISSOR",
+    u"FORMATO_IMPRESSAO_DANFE",
+    u"CONTROLA_CTRC_EMPRESA",
+    u"INCLUIR_DEVOLUCAO_PEPS",
+    u"EXIBIR_ICMS_ANTECIPADO_DANFE",
+    u"INCLUI_ICMS_ANTECIPADO_RECEBER",
+    u"PESQUISA_AUTOMATICA_ROMANEIO",
+    u"LAYOUT_EXPORTACAO_DADOS",
+    u"CLIENTES_BLOQUEADOS_PEDIDOWEB",
+    u"IMPRIME_RECIBO_PGTO_ENTREGA",
+    u"REVALIDAR_VALOR_PEDIDO_MIN_EXP",
+    u"AGRUPA_PEDIDOS",
+    u"BLOQUEIA_FORMA_EXPEDICAO",
+    u"PERMITE_CONTIGENCIA_FSDA",
+};
+
+struct Numero {
+  QStringView column;
+  double value;
+};
+// The expedition weights start as given (the minimum above the maximum, as the ERP delivers
+// them); the order-category filter "Ambas"; CT-e in homologation; the NF-e's decimal places; the
+// reminder and order-cancellation jobs at 06:00 (a quarter of a day).
+constexpr Numero kNumeros[] = {
+    {u"PESO_MINIMO_EXPEDICAO", 60},           {u"PESO_MAXIMO_EXPEDICAO", 40},
+    {u"PESO_LIMITE_EXPEDICAO", 100},          {u"FILTRO_CATEGORIA_PEDIDO", 2},
+    {u"IDENTIFICACAO_AMBIENTE_CTE", 2},       {u"CASA_DECIMAL_PESO_NFE", 2},
+    {u"CASA_DECIMAL_QUANTIDADE_NFE", 4},      {u"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25},
+    {u"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
+};
+
+struct Texto {
+  QStringView column;
+  QStringView value;
+};
+// Codes of the editor's choices, and the default invoice kinds and series.
+constexpr Texto kTextos[] = {
+    {u"DISTRIBUICAO_MARCHANT", u"D"},
+    {u"DEVOLUCAO_MERCADORIA", u"P"},
+    {u"ESPECIE_NOTA_FRETE", u"CTRC"},
+    {u"SERIE_NOTA_FRETE", u"U"},
+    {u"TIPO_BALANCA_EXPEDICAO", u"T"},
+    {u"FECHAMENTO_EXPEDICAO", u"E"},
+    {u"ESPECIE", u"NF"},
+    {u"SERIE", u"1"},
+    {u"ESPECIE_MATERIA_PRIMA", u"NF"},
+    {u"SERIE_MATERIA_PRIMA", u"1"},
+    {u"ESPECIE_DEVOLUCAO_ENTRADA", u"NF"},
+    {u"SERIE_DEVOLUCAO_ENTRADA", u"1"},
+    {u"ESPECIE_DEVOLUCAO_SAIDA", u"NF"},
+    {u"SERIE_DEVOLUCAO_SAIDA", u"1"},
+    {u"ESPECIE_DEV_MATERIA_PRIMA", u"NF"},
+    {u"SERIE_DEV_MATERIA_PRIMA", u"1"},
+    {u"ESPECIE_NFE_ENT_PRODUTOR_RURAL", u"NF"},
+    {u"SERIE_NFE_ENT_PRODUTOR_RURAL", u"1"},
+    {u"ESPECIE_NFE_SAI_PRODUTOR_RURAL", u"NF"},
+    {u"SERIE_NFE_SAI_PRODUTOR_RURAL", u"1"},
+    {u"TIPO_EXPEDICAO", u"L"},
+    {u"TARA_RECEPCAO", u"B"},
+    {u"FILTRO_DIGITACAO_PEDIDO", u"R"},
+    {u"FRETE_PADRAO", u"C"},
+    {u"IMPRIME_ETQ_CLIENTE_EXPEDICAO", u"N"},
+    {u"CONDICAO_DESCONTO", u"D"},
+    {u"ROTEIRIZAR_PEDIDOS", u"F"},
+    {u"ROTEIRIZAR_PEDIDOS_FILTRO", u"F"},
+    {u"COTA_ESTOQUE_SEGMENTAR", u"R"},
+    {u"TIPO_VALIDACAO_COTA", u"U"},
+    {u"LAYOUT_INTEGRACAO", u"R"},
+    {u"TIPO_MONITORAMENTO", u"DRI"},
+    {u"DATA_EMISSAO_IMPOSTOS", u"F"},
+    {u"TIPO_VALIDACAO_DATA_ENTREGA", u"R"},
+    {u"TIPO_NOME_CLIENTE", u"F"},
+    {u"TIPO_DIAS_MAXIMO_ENTREGA", u"C"},
+    {u"RECOLHIMENTO_FUNDEINFRA", u"A"},
+};
+
+// Cleared explicitly: the freight ICMS withholding has no rate and no CFOP until it is set up.
+constexpr QStringView kNulos[] = {u"RETENCAO_ICMS_FRETE_ALIQUOTA", u"RETENCAO_ICMS_FRETE_CFOP"};
+
+// A value as the field holds it: the text form for a text column, the number otherwise.
+void SetNumber(erp::db::Query& row, QStringView column, double value) {
+  erp::db::Field& field = row.FieldByName(column.toString());
+  if (field.DataType() == erp::db::FieldType::Text) {
+    field.SetValue(erp::db::Value(erp::db::Value(value).AsString()));
+  } else {
+    field.SetValue(value);
+  }
+}
+
+void SetText(erp::db::Query& row, QStringView column, QStringView value) {
+  row.FieldByName(column.toString()).SetAsString(value.toString());
+}
+
+}  // namespace
+
+void TF_ParametrosVenda::MainTableAfterInsert(erp::db::Query& dataSet) {
+  for (QStringView column : kZero) SetNumber(dataSet, column, 0);
+  for (QStringView column : kUm) SetNumber(dataSet, column, 1);
+  for (const Numero& n : kNumeros) SetNumber(dataSet, n.column, n.value);
+  for (const Texto& t : kTextos) SetText(dataSet, t.column, t.value);
+  // "Alertar duplicidade de pedido por Cliente e Data de Entrega" starts ticked: it only warns,
+  // the user can still go on with the order, and an order entered twice for the same client and
+  // delivery date is far more often a mistake (a double click, two people taking the same call)
+  // than an intent. A company that does not want the warning switches it off once.
+  SetNumber(dataSet, u"VALIDAR_DUPLICIDADE_PEDIDO", 1);
+  for (QStringView column : kNulos) dataSet.FieldByName(column.toString()).Clear();
+}
