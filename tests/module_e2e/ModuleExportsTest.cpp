@@ -1,0 +1,89 @@
+// The module as a host sees it: loaded at run time and driven through its exports only.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLibrary>
+#include <QWidget>
+
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+class ModuleLibrary {
+ public:
+  ModuleLibrary() : lib_(QStringLiteral(ERP_MODULE_PATH)) {
+    loaded = lib_.load();
+    if (!loaded) return;
+    DBSyncXE = reinterpret_cast<int (*)(void*, void*, const char*)>(lib_.resolve("DBSyncXE"));
+    SetEmpresa = reinterpret_cast<int (*)(double)>(lib_.resolve("SetEmpresa"));
+    Ex_F_ParametrosVenda =
+        reinterpret_cast<int (*)(void*, int)>(lib_.resolve("Ex_F_ParametrosVenda"));
+    LibExit = reinterpret_cast<int (*)()>(lib_.resolve("LibExit"));
+    ErpUltimoErro = reinterpret_cast<const char* (*)()>(lib_.resolve("ErpUltimoErro"));
+  }
+  ~ModuleLibrary() { lib_.unload(); }
+
+  bool loaded = false;
+  int (*DBSyncXE)(void*, void*, const char*) = nullptr;
+  int (*SetEmpresa)(double) = nullptr;
+  int (*Ex_F_ParametrosVenda)(void*, int) = nullptr;
+  int (*LibExit)() = nullptr;
+  const char* (*ErpUltimoErro)() = nullptr;
+
+ private:
+  QLibrary lib_;
+};
+
+QByteArray Settings(const erp::test::TempDatabase& db, const QString& password) {
+  return QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\nDEFAULT COMPANY=1\n")
+      .arg(db.Path(), db.User(), password)
+      .toUtf8();
+}
+
+bool ScreenOpen() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->windowTitle() == QStringLiteral("Parâmetros Módulo de Vendas")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class ModuleExportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { qputenv("ERP_VENDAS_ROLE_PASSWORD", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012"); }
+  erp::test::TempDatabase db;
+};
+
+TEST_F(ModuleExportsTest, ConnectsShowsTheScreenWithoutWaitingAndReleasesEverything) {
+  ModuleLibrary module;
+  ASSERT_TRUE(module.loaded);
+  ASSERT_TRUE(module.DBSyncXE && module.SetEmpresa && module.Ex_F_ParametrosVenda &&
+              module.LibExit && module.ErpUltimoErro);
+  const QByteArray settings = Settings(db, db.Password());
+  ASSERT_EQ(module.DBSyncXE(nullptr, nullptr, settings.constData()), 0) << module.ErpUltimoErro();
+  EXPECT_EQ(module.SetEmpresa(2), 0) << module.ErpUltimoErro();
+  ASSERT_EQ(module.Ex_F_ParametrosVenda(nullptr, 0), 0) << module.ErpUltimoErro();
+  EXPECT_TRUE(ScreenOpen());  // returned at once, with the screen still open
+  EXPECT_EQ(module.LibExit(), 0) << module.ErpUltimoErro();
+  EXPECT_FALSE(ScreenOpen());  // closed before the connection went away
+}
+
+TEST_F(ModuleExportsTest, FailuresReachTheHostWithTheirMessageAndNoSecret) {
+  ModuleLibrary module;
+  ASSERT_TRUE(module.loaded);
+  EXPECT_EQ(module.Ex_F_ParametrosVenda(nullptr, 1), -1);  // not connected yet
+  EXPECT_NE(QString::fromUtf8(module.ErpUltimoErro()), "");
+
+  const QString wrong = QStringLiteral("senha-errada-%1").arg(db.Password());
+  const QByteArray settings = Settings(db, wrong);
+  EXPECT_EQ(module.DBSyncXE(nullptr, nullptr, settings.constData()), -1);
+  const QString message = QString::fromUtf8(module.ErpUltimoErro());
+  EXPECT_FALSE(message.isEmpty());
+  EXPECT_FALSE(message.contains(wrong));
+  EXPECT_EQ(module.DBSyncXE(nullptr, nullptr, nullptr), -1);  // a null text is empty text
+  EXPECT_EQ(module.LibExit(), 0);
+}
+
+}  // namespace
