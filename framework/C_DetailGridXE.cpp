@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "framework/FormHelpers.h"
 #include "module/core/Funcoes.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
@@ -53,18 +54,8 @@ void SetGridReadOnly(QObject* o, bool readOnly) {
   }
 }
 
-QString QuotedIdentifier(QString name) {
-  return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-         QLatin1Char('"');
-}
-
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using erp::framework::BusyCursor;
+using erp::framework::QuotedIdentifier;
 
 }  // namespace
 

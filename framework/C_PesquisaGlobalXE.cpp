@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/FormHelpers.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/Modal.h"
@@ -33,18 +34,8 @@ int LastLineWith(const QStringList& lines, const QString& marker) {
   return -1;
 }
 
-QString QuotedIdentifier(QString name) {
-  return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-         QLatin1Char('"');
-}
-
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using erp::framework::BusyCursor;
+using erp::framework::QuotedIdentifier;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sql/EmbeddedSession.h"
+#include "platform/sql/EmbeddedStatement.h"
 #include "platform/sql/LoginPasswords.h"
 #include "platform/sql/OracleFunctions.h"
 
@@ -53,134 +54,6 @@ void ResultVariant(sqlite3_context* ctx, const QVariant& v) {
     ResultText(ctx, v.toString());
   } else {
     sqlite3_result_int64(ctx, v.toLongLong());
-  }
-}
-
-// Binds a value as the embedded database stores it: blank text is null, dates are ISO text.
-void BindVariant(sqlite3_stmt* stmt, int i, const QVariant& v) {
-  if (!v.isValid() || v.isNull()) {
-    sqlite3_bind_null(stmt, i);
-    return;
-  }
-  switch (v.typeId()) {
-    case QMetaType::Bool:
-      sqlite3_bind_int64(stmt, i, v.toBool() ? 1 : 0);
-      return;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-      sqlite3_bind_int64(stmt, i, v.toLongLong());
-      return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-      sqlite3_bind_double(stmt, i, v.toDouble());
-      return;
-    case QMetaType::QDateTime: {
-      const QByteArray text =
-          v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-      sqlite3_bind_text(stmt, i, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-      return;
-    }
-    case QMetaType::QDate: {
-      const QByteArray text = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
-      sqlite3_bind_text(stmt, i, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-      return;
-    }
-    case QMetaType::QByteArray: {
-      const QByteArray bytes = v.toByteArray();
-      sqlite3_bind_blob(stmt, i, bytes.constData(), static_cast<int>(bytes.size()),
-                        SQLITE_TRANSIENT);
-      return;
-    }
-    default: {
-      const QByteArray text = v.toString().toUtf8();
-      if (text.isEmpty()) {
-        sqlite3_bind_null(stmt, i);
-      } else {
-        sqlite3_bind_text(stmt, i, text.constData(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-      }
-      return;
-    }
-  }
-}
-
-// A prepared statement that finalizes itself.
-class Stmt {
- public:
-  Stmt(sqlite3* db, const QString& sql) : db_(db) {
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, nullptr) !=
-        SQLITE_OK) {
-      throw ServiceError(sqlite3_errmsg(db));
-    }
-  }
-  ~Stmt() { sqlite3_finalize(stmt_); }
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
-
-  sqlite3_stmt* get() const { return stmt_; }
-  void Bind(int i, const QVariant& v) { BindVariant(stmt_, i, v); }
-  // Binds every named parameter (":NAME") from the reader, matching names ignoring case.
-  void BindNamed(const ParameterReader& parameters) {
-    const int count = sqlite3_bind_parameter_count(stmt_);
-    for (int i = 1; i <= count; ++i) {
-      const char* raw = sqlite3_bind_parameter_name(stmt_, i);
-      if (raw == nullptr || !parameters) {
-        sqlite3_bind_null(stmt_, i);
-        continue;
-      }
-      QString name = QString::fromUtf8(raw);
-      if (!name.isEmpty() && (name[0] == u':' || name[0] == u'@' || name[0] == u'$')) {
-        name.remove(0, 1);
-      }
-      BindVariant(stmt_, i, parameters(name.toUpper()));
-    }
-  }
-  bool Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    throw ServiceError(sqlite3_errmsg(db_));
-  }
-  void Run() {
-    while (Step()) {
-    }
-  }
-  QVariant Column(int col) const {
-    switch (sqlite3_column_type(stmt_, col)) {
-      case SQLITE_INTEGER:
-        return QVariant(static_cast<qint64>(sqlite3_column_int64(stmt_, col)));
-      case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, col));
-      case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col)),
-                              sqlite3_column_bytes(stmt_, col)));
-      case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, col)),
-                                   sqlite3_column_bytes(stmt_, col)));
-      default:
-        return QVariant();
-    }
-  }
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-void Exec(sqlite3* db, const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error ? error : sqlite3_errmsg(db);
-    sqlite3_free(error);
-    throw ServiceError(message);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/sql/EmbeddedServices.h"
+#include "platform/sql/EmbeddedStatement.h"
 
 namespace erp::sql {
 
@@ -27,49 +28,6 @@ QByteArray Pbkdf2(const QString& password, const QByteArray& salt, int iteration
     throw ServiceError("Falha ao calcular o hash da senha.");
   }
   return out;
-}
-
-// A statement that finalizes itself.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-      throw ServiceError(sqlite3_errmsg(db));
-    }
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  void Bind(int i, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt_, i, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-  }
-  void Bind(int i, qint64 n) { sqlite3_bind_int64(stmt_, i, n); }
-  bool Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    throw ServiceError(sqlite3_errmsg(db_));
-  }
-  QByteArray Text(int col) const {
-    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col)),
-                      sqlite3_column_bytes(stmt_, col));
-  }
-  qint64 Integer(int col) const { return sqlite3_column_int64(stmt_, col); }
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-void Exec(sqlite3* db, const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error ? error : sqlite3_errmsg(db);
-    sqlite3_free(error);
-    throw ServiceError(message);
-  }
 }
 
 }  // namespace
@@ -102,12 +60,13 @@ void CheckLogin(sqlite3* db, const QString& user, const QString& password) {
   QByteArray salt, hash;
   int iterations = 0;
   try {
-    Statement read(db, "SELECT SALT, HASH, ITERACOES FROM ERPDB_USUARIO WHERE USUARIO = ?1");
+    Stmt read(db,
+              QStringLiteral("SELECT SALT, HASH, ITERACOES FROM ERPDB_USUARIO WHERE USUARIO = ?1"));
     read.Bind(1, login);
     if (!login.isEmpty() && read.Step()) {
-      salt = QByteArray::fromHex(read.Text(0));
-      hash = QByteArray::fromHex(read.Text(1));
-      iterations = static_cast<int>(read.Integer(2));
+      salt = QByteArray::fromHex(read.Column(0).toString().toLatin1());
+      hash = QByteArray::fromHex(read.Column(1).toString().toLatin1());
+      iterations = read.Column(2).toInt();
     }
   } catch (const ServiceError&) {
     // A database without the users table has no valid login; say no more than for a wrong one.
@@ -137,7 +96,7 @@ void SetLoginPassword(sqlite3* db, const QString& user, const QString& password)
   try {
     bool exists = false;
     {
-      Statement find(db, "SELECT 1 FROM ERPDB_USUARIO WHERE USUARIO = ?1");
+      Stmt find(db, QStringLiteral("SELECT 1 FROM ERPDB_USUARIO WHERE USUARIO = ?1"));
       find.Bind(1, login);
       exists = find.Step();
     }
@@ -148,11 +107,11 @@ void SetLoginPassword(sqlite3* db, const QString& user, const QString& password)
                : "INSERT INTO ERPDB_USUARIO (USUARIO, SALT, HASH, ITERACOES, DATA_ALTERACAO) "
                  "VALUES (?1, ?2, ?3, ?4, strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'))";
     {
-      Statement store(db, write);
+      Stmt store(db, QString::fromLatin1(write));
       store.Bind(1, login);
       store.Bind(2, QString::fromLatin1(h.salt.toHex()));
       store.Bind(3, QString::fromLatin1(h.hash.toHex()));
-      store.Bind(4, static_cast<qint64>(h.iterations));
+      store.Bind(4, h.iterations);
       store.Step();
     }
     if (!exists) {
@@ -167,7 +126,7 @@ void SetLoginPassword(sqlite3* db, const QString& user, const QString& password)
           "WHERE USERNAME = ?1",
       };
       for (const char* sql : grants) {
-        Statement grant(db, sql);
+        Stmt grant(db, QString::fromLatin1(sql));
         grant.Bind(1, login);
         grant.Step();
       }
