@@ -2,9 +2,22 @@
 
 // "Detalhes Parâmetros Módulo de Vendas": the editor of one sales-parameter row. It edits the
 // browse screen's MainTable in place through the detail editor's calling contract (NovoRegistro,
-// AlteraRegistro, ExcluiRegistro).
+// AlteraRegistro, ExcluiRegistro). Its controls are built from the editor's structure declared as
+// data (EditorLayout.h, PropertyGrids.h) and reached by their design names.
+
+#include <QPointer>
+#include <map>
+#include <memory>
 
 #include "framework/C_DetailGridXE.h"
+
+class QComboBox;
+class QTabWidget;
+class TF_ParametrosVenda;
+
+namespace erp::parameters {
+class LookupEngine;
+}
 
 class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   Q_OBJECT
@@ -12,4 +25,72 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
  public:
   explicit TF_ParametrosVendaDetalhe(QWidget* parent = nullptr);
   ~TF_ParametrosVendaDetalhe() override;
+
+  // Any named control of the editor (null when there is none).
+  QWidget* Controle(const QString& name) const;
+  template <class T>
+  T* ControleAs(const QString& name) const {
+    return qobject_cast<T*>(Controle(name));
+  }
+  // Shows every page on the way to the control (or to the property-grid row of that name) and
+  // focuses it.
+  void MostraControle(const QString& name);
+  // The editor's queries by name (lists and child lists); null when there is none.
+  erp::db::Query* Consulta(const QString& name);
+
+  // Values read when the editor is shown.
+  int plano_contas_unificado = 0;
+  int permite_enderecar_camara = 0;
+  QString nomeTerminal;
+  bool vValidaObjetoCustoDaContaContabil = false;
+
+  QTabWidget* PageControl1 = nullptr;
+  QComboBox* DBLookupComboBox1 = nullptr;
+
+  // The parameter row as the controls see it (bound to MainTable when the editor is shown), and
+  // the browse screen's observation data set.
+  erp::db::DataSource dsMainTable;
+  erp::db::DataSource DS_ObservacaoBloqueioDevolucao;
+
+  // Lists of the look-up combo boxes.
+  erp::db::Query Q_Empresa;
+  erp::db::Query Q_LayoutIntegracao;
+  erp::db::Query Q_LayoutIntegracaoMonitoramento;
+  erp::db::Query Q_TipoMonitoramento;
+  erp::db::Query Q_ModalidadePadrao;
+
+  // How many widgets the editor holds (for the figures of the build).
+  int NumeroWidgets() const;
+
+  // Handlers.
+  void FormCreate() override;
+  void FormShow() override;
+  bool FormCloseQuery() override;
+  void FormClose();
+  void FormDestroy();
+  void DBLookupComboBox1CloseUp();
+  void PageControl1Change();
+  void B_NovoClick();
+
+  // The one save of the editor, for Grava, Novo and Yes to the close question: the save-time
+  // checks, the child lists, then the row and its observation in one transaction.
+  void Grava() override;
+
+  // Enabling routines shared by several tabs.
+  void BloqueiaCamposCancelamentoAbatimento();
+
+ private:
+  TF_ParametrosVenda* Tela() const;
+  erp::db::Query* Observacao() const;
+  bool Inserindo() const;
+  bool ObservacaoAlterada() const;
+  double Numero(const QString& column) const;
+  void ChecaLayoutEtiquetaCliente();
+  void ChecagensDeGravacao();
+  void Refuse(const QString& text, const QString& focus = {});
+  void Conecta(erp::db::Query& list);
+
+  std::unique_ptr<erp::parameters::LookupEngine> lookups_;
+  std::map<QString, erp::db::Query*> consultas_;
+  bool building_ = true;
 };

@@ -1,0 +1,81 @@
+// The parameter editor opened on a company of the demo database: AlterRegistro from the browse
+// screen until the editor is shown and ready (the modal hook returns at once, the editor closes
+// without a change). Counters: "statements" sent per opening, "widgets" of the editor.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "database/Database.h"
+#include "module/core/Global_Library.h"
+#include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "parameters/record/U_ParametrosVenda.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Modal.h"
+
+namespace {
+
+struct Fixture {
+  QTemporaryDir dir;
+  QString path = dir.path() + QStringLiteral("/editor.db");
+  QString password = QStringLiteral("bench-%1").arg(QCoreApplication::applicationPid());
+  std::unique_ptr<TGlobal_Library> library = std::make_unique<TGlobal_Library>();
+
+  Fixture() {
+    qputenv("ERP_VENDAS_ROLE_PASSWORD", "BENCHR0LEPASSW0RD000000000001");
+    erp::database::CreateDatabase(path);
+    erp::database::SetPassword(path, QStringLiteral("BENCH"), password);
+    erp::db::Connection& c = library->DBXConnection;
+    c.SetDatabaseName(path);
+    c.SetUserName(QStringLiteral("BENCH"));
+    c.SetPassword(password);
+    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
+    c.Open();
+    Global_Library = library.get();
+  }
+  ~Fixture() { Global_Library = nullptr; }
+};
+
+void BM_EditorShown(benchmark::State& state) {
+  Fixture f;
+  erp::db::Connection& c = f.library->DBXConnection;
+  erp::ui::ScriptedMessages messages;
+  TF_ParametrosVenda screen;
+  screen.btnLocalizaClick();
+  int widgets = 0;
+  erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+    widgets = static_cast<TF_ParametrosVendaDetalhe&>(dialog).NumeroWidgets();
+  });
+  c.ResetStatementCount();
+  for (auto _ : state) {
+    screen.MainTable.First();
+    screen.btnAlteraClick();
+  }
+  state.counters["statements"] = benchmark::Counter(static_cast<double>(c.StatementCount()) /
+                                                    static_cast<double>(state.iterations()));
+  state.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_EditorShown)->Unit(benchmark::kMillisecond);
+
+// Building the editor alone (its widgets and bindings), without a row.
+void BM_EditorBuilt(benchmark::State& state) {
+  for (auto _ : state) {
+    TF_ParametrosVendaDetalhe editor;
+    benchmark::DoNotOptimize(editor.PageControl1);
+  }
+}
+BENCHMARK(BM_EditorBuilt)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,64 @@
+// Saves a picture of every tab of the parameter editor, opened by the browse screen on company 1
+// of a temporary demo database, as editor-NN-<tab>.png (offscreen; nothing is saved to the
+// database). Usage: editor_shots [OUTPUT_DIR]
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "database/Database.h"
+#include "module/core/Global_Library.h"
+#include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "parameters/record/U_ParametrosVenda.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Modal.h"
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString out =
+      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ERP_SCREENSHOT_DIR);
+  QDir().mkpath(out);
+
+  // A role password of the right form: the embedded database does not check it.
+  qputenv("ERP_VENDAS_ROLE_PASSWORD", "SH0TSR0LEPASSW0RD000000000001");
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/shots.db");
+  const QString password = QStringLiteral("shots-%1").arg(QCoreApplication::applicationPid());
+  erp::database::CreateDatabase(path);
+  erp::database::SetPassword(path, QStringLiteral("SHOTS"), password);
+  TGlobal_Library library;
+  library.DBXConnection.SetDatabaseName(path);
+  library.DBXConnection.SetUserName(QStringLiteral("SHOTS"));
+  library.DBXConnection.SetPassword(password);
+  library.DBXConnection.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
+  library.DBXConnection.Open();
+  Global_Library = &library;
+
+  int saved = 0;
+  {
+    erp::ui::ScriptedMessages messages;  // nothing is changed, so nothing is asked
+    TF_ParametrosVenda screen;
+    screen.btnLocalizaClick();
+    screen.MainTable.Locate(QStringLiteral("CODIGO_EMPRESA"), {erp::db::Value(1)});
+    erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+      auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
+      QTabWidget* tabs = editor.PageControl1;
+      for (int i = 0; tabs && i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QString file = QStringLiteral("%1/editor-%2-%3.png")
+                                 .arg(out)
+                                 .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(tabs->widget(i)->objectName());
+        if (editor.grab().save(file)) ++saved;
+      }
+    });
+    screen.btnAlteraClick();
+  }
+  Global_Library = nullptr;
+  std::printf("%d screenshots saved in %s\n", saved, qPrintable(out));
+  return saved > 0 ? 0 : 1;
+}
