@@ -16,7 +16,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/support/ConnectedModule.h"
 
 namespace {
 
@@ -24,29 +24,9 @@ using erp::db::Value;
 
 class BrowseScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The role password is a setting of the installation; any value of the right form will do
-    // on the embedded database.
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", "R0LEPASSWORD0FTHETEST0SUITE12");
-    library = std::make_unique<TGlobal_Library>();
-    erp::db::Connection& c = library->DBXConnection;
-    c.SetDatabaseName(database.Path());
-    c.SetUserName(database.User());
-    c.SetPassword(database.Password());
-    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-    c.Open();
-    Global_Library = library.get();
-  }
-  void TearDown() override { Global_Library = nullptr; }
+  void Exec(const QString& sql) { module.Exec(sql); }
 
-  erp::db::Connection& Db() { return library->DBXConnection; }
-  void Exec(const QString& sql) { Db().Execute(sql); }
-
-  Value Scalar(const QString& sql) {
-    auto cursor = Db().OpenCursor(sql);
-    std::vector<Value> row;
-    return cursor->Next(row) ? row[0] : Value();
-  }
+  Value Scalar(const QString& sql) { return module.Scalar(sql); }
 
   // The company codes of the rows the screen holds, in order.
   static std::vector<int> Listed(TF_ParametrosVenda& screen) {
@@ -64,8 +44,9 @@ class BrowseScreenTest : public ::testing::Test {
     ASSERT_TRUE(screen.MainTable.Locate(QStringLiteral("CODIGO_EMPRESA"), {Value(company)}));
   }
 
-  erp::test::TempDatabase database;
-  std::unique_ptr<TGlobal_Library> library;
+  erp::test::ConnectedModule module;
+  erp::test::TempDatabase& database = module.database;
+  erp::db::Connection& Db() { return module.Db(); }
   erp::ui::ScriptedMessages messages;
 };
 
@@ -97,16 +78,16 @@ TEST_F(BrowseScreenTest, ListsOnlyPermittedCompaniesWithACompanyRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     erp::test::TempDatabase fresh;
-    library->DBXConnection.Close();
-    library->DBXConnection.SetDatabaseName(fresh.Path());
-    library->DBXConnection.Open();
+    Db().Close();
+    Db().SetDatabaseName(fresh.Path());
+    Db().Open();
     for (const char* sql : c.setup) Exec(QString::fromUtf8(sql));
     {
       TF_ParametrosVenda screen;
       screen.btnLocalizaClick();
       EXPECT_EQ(Listed(screen), c.listed);
     }
-    library->DBXConnection.Close();
+    Db().Close();
   }
 }
 

@@ -26,7 +26,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/PropertyGrid.h"
 #include "platform/ui/RadioGroupBinding.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/support/ConnectedModule.h"
 
 namespace {
 
@@ -36,28 +36,12 @@ using erp::ui::Answer;
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", "R0LEPASSWORD0FTHETEST0SUITE12");
-    library = std::make_unique<TGlobal_Library>();
-    erp::db::Connection& c = library->DBXConnection;
-    c.SetDatabaseName(database.Path());
-    c.SetUserName(database.User());
-    c.SetPassword(database.Password());
-    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-    c.Open();
-    Global_Library = library.get();
     screen = std::make_unique<TF_ParametrosVenda>();
     screen->btnLocalizaClick();
   }
-  void TearDown() override {
-    screen.reset();
-    Global_Library = nullptr;
-  }
+  void TearDown() override { screen.reset(); }
 
-  Value Scalar(const QString& sql) {
-    auto cursor = library->DBXConnection.OpenCursor(sql);
-    std::vector<Value> row;
-    return cursor->Next(row) ? row[0] : Value();
-  }
+  Value Scalar(const QString& sql) { return module.Scalar(sql); }
   Value Column(int company, const QString& column) {
     return Scalar(QStringLiteral("SELECT %1 FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = %2")
                       .arg(column)
@@ -84,8 +68,9 @@ class EditorTest : public ::testing::Test {
     return erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(name)));
   }
 
-  erp::test::TempDatabase database;
-  std::unique_ptr<TGlobal_Library> library;
+  erp::test::ConnectedModule module;
+  erp::test::TempDatabase& database = module.database;
+  erp::db::Connection& Db() { return module.Db(); }
   erp::ui::ScriptedMessages messages;
   std::unique_ptr<TF_ParametrosVenda> screen;
 };
@@ -322,7 +307,7 @@ namespace {
 // A client label print mode other than 'N' without a layout: Grava and closing are both refused
 // with the layout message, on the expedition tab.
 TEST_F(EditorTest, ClientLabelWithoutLayoutKeepsTheEditorOpen) {
-  library->DBXConnection.Execute(
+  Db().Execute(
       QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'P', "
                      "LAYOUT_ETQ_CLIENTE_EXPEDICAO = NULL WHERE CODIGO_EMPRESA = 3"));
   screen->btnLocalizaClick();
@@ -356,7 +341,7 @@ namespace {
 // The client type typed in one company and then in another is stored in both: the "last accepted"
 // code of the look-up is forgotten when the next row is loaded.
 TEST_F(EditorTest, ClientTypeTypedAgainInAnotherCompanyIsStored) {
-  library->DBXConnection.Execute(
+  Db().Execute(
       QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'N', "
                      "SEQUENCIAL_TIPO_CLIENTE = 1 WHERE CODIGO_EMPRESA = 3"));
   screen->btnLocalizaClick();

@@ -12,7 +12,7 @@
 #include "parameters/record/U_ParametrosVenda.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/support/ConnectedModule.h"
 
 namespace {
 
@@ -20,21 +20,6 @@ using erp::db::Value;
 
 class NewRowDefaultsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", "R0LEPASSWORD0FTHETEST0SUITE12");
-    library = std::make_unique<TGlobal_Library>();
-    erp::db::Connection& c = library->DBXConnection;
-    c.SetDatabaseName(database.Path());
-    c.SetUserName(database.User());
-    c.SetPassword(database.Password());
-    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-    c.Open();
-    Global_Library = library.get();
-  }
-  void TearDown() override { Global_Library = nullptr; }
-
-  erp::db::Connection& Db() { return library->DBXConnection; }
-
   Value Stored(int company, const char* column) {
     erp::db::ParamList p;
     p.Set(QStringLiteral("c"), company);
@@ -46,8 +31,9 @@ class NewRowDefaultsTest : public ::testing::Test {
     return cursor->Next(row) ? row[0] : Value();
   }
 
-  erp::test::TempDatabase database;
-  std::unique_ptr<TGlobal_Library> library;
+  erp::test::ConnectedModule module;
+  erp::test::TempDatabase& database = module.database;
+  erp::db::Connection& Db() { return module.Db(); }
   erp::ui::ScriptedMessages messages;
 };
 

@@ -1,0 +1,31 @@
+#include "tests/support/ConnectedModule.h"
+
+namespace erp::test {
+
+ConnectedModule::ConnectedModule(int company) {
+  qputenv("ERP_VENDAS_ROLE_PASSWORD", kTestRolePassword);
+  library_ = std::make_unique<TGlobal_Library>();
+  erp::db::Connection& c = library_->DBXConnection;
+  c.SetDatabaseName(database.Path());
+  c.SetUserName(database.User());
+  c.SetPassword(database.Password());
+  c.SetParam(QStringLiteral("DEFAULT COMPANY"), QString::number(company));
+  c.Open();
+  Global_Library = library_.get();
+}
+
+ConnectedModule::~ConnectedModule() {
+  if (Global_Library == library_.get()) Global_Library = nullptr;
+}
+
+void ConnectedModule::Exec(const QString& sql, const erp::db::ParamList& params) {
+  Db().Execute(sql, params);
+}
+
+erp::db::Value ConnectedModule::Scalar(const QString& sql, const erp::db::ParamList& params) {
+  auto cursor = Db().OpenCursor(sql, params);
+  std::vector<erp::db::Value> row;
+  return cursor->Next(row) ? row[0] : erp::db::Value();
+}
+
+}  // namespace erp::test

@@ -1,0 +1,33 @@
+#pragma once
+// The module as the screens find it: Global_Library connected, as DBSyncXE leaves it, to a fresh
+// copy of the demo database. Global_Library is cleared again when the object goes.
+
+#include <memory>
+
+#include "module/core/Global_Library.h"
+#include "tests/support/TempDatabase.h"
+
+namespace erp::test {
+
+// A role password of the right form; the embedded database accepts any.
+inline constexpr char kTestRolePassword[] = "R0LEPASSWORD0FTHETEST0SUITE12";
+
+class ConnectedModule {
+ public:
+  explicit ConnectedModule(int company = 1);
+  ~ConnectedModule();
+  ConnectedModule(const ConnectedModule&) = delete;
+  ConnectedModule& operator=(const ConnectedModule&) = delete;
+
+  erp::db::Connection& Db() { return library_->DBXConnection; }
+  void Exec(const QString& sql, const erp::db::ParamList& params = {});
+  // The first column of the first row, null when there is none.
+  erp::db::Value Scalar(const QString& sql, const erp::db::ParamList& params = {});
+
+  TempDatabase database;
+
+ private:
+  std::unique_ptr<TGlobal_Library> library_;
+};
+
+}  // namespace erp::test
