@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/support/BenchModule.h"
 #include "database/Database.h"
 #include "module/core/Global_Library.h"
 #include "parameters/record/ParametrosConsulta.h"
@@ -85,26 +86,9 @@ void AddCompanies(sqlite3* db, const QString& user) {
   Exec(db, QStringLiteral("COMMIT"));
 }
 
-struct Fixture {
-  QTemporaryDir dir;
-  QString path = dir.path() + QStringLiteral("/browse.db");
-  QString password = QStringLiteral("bench-%1").arg(QCoreApplication::applicationPid());
-  std::unique_ptr<TGlobal_Library> library = std::make_unique<TGlobal_Library>();
-
-  Fixture() {
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", "BENCHR0LEPASSW0RD000000000001");
-    erp::database::CreateDatabase(path);
-    erp::database::SetPassword(path, QStringLiteral("BENCH"), password);
-    erp::db::Connection& c = library->DBXConnection;
-    c.SetDatabaseName(path);
-    c.SetUserName(QStringLiteral("BENCH"));
-    c.SetPassword(password);
-    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-    c.Open();
-    AddCompanies(c.SqliteHandle(), QStringLiteral("BENCH"));
-    Global_Library = library.get();
-  }
-  ~Fixture() { Global_Library = nullptr; }
+struct Fixture : erp::bench::BenchModule {
+  Fixture()
+      : BenchModule([this](erp::db::Connection& c) { AddCompanies(c.SqliteHandle(), user); }) {}
 };
 
 Fixture& Shared() {

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "database/Database.h"
+#include "bench/support/BenchModule.h"
 #include "module/core/Global_Library.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/record/U_ParametrosVenda.h"
@@ -17,26 +17,7 @@
 
 namespace {
 
-struct Fixture {
-  QTemporaryDir dir;
-  QString path = dir.path() + QStringLiteral("/editor.db");
-  QString password = QStringLiteral("bench-%1").arg(QCoreApplication::applicationPid());
-  std::unique_ptr<TGlobal_Library> library = std::make_unique<TGlobal_Library>();
-
-  Fixture() {
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", "BENCHR0LEPASSW0RD000000000001");
-    erp::database::CreateDatabase(path);
-    erp::database::SetPassword(path, QStringLiteral("BENCH"), password);
-    erp::db::Connection& c = library->DBXConnection;
-    c.SetDatabaseName(path);
-    c.SetUserName(QStringLiteral("BENCH"));
-    c.SetPassword(password);
-    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-    c.Open();
-    Global_Library = library.get();
-  }
-  ~Fixture() { Global_Library = nullptr; }
-};
+using Fixture = erp::bench::BenchModule;
 
 void BM_EditorShown(benchmark::State& state) {
   Fixture f;
