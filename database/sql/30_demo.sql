@@ -540,3 +540,11 @@ INSERT INTO VORTA_VEN__PARAMETROS_FORNECEDOR_UF (ID_PARAMETROS_FORNECEDOR_UF, CO
 -- requires before it saves such a row.
 UPDATE VORTA_VEN__PARAMETROS SET LAYOUT_ETQ_CLIENTE_EXPEDICAO = 1
  WHERE IMPRIME_ETQ_CLIENTE_EXPEDICAO IN ('P', 'U') AND LAYOUT_ETQ_CLIENTE_EXPEDICAO IS NULL;
+
+-- Every demo row passes the checks of a save as it stands: cancellation write-off and
+-- instruction set, price tables filtered by company (two companies number a table 10), an ICMS
+-- supplier that is an entity, the exit time generated, and a transfer category that is one.
+UPDATE VORTA_VEN__PARAMETROS
+   SET CODIGO_BAIXA_CANCELAMENTO_NOTA = 3, CODIGO_INSTRUCAO_CANCELAMENTO = 2,
+       TABELA_PRECO_DESCENTRALIZADA = 1, FORNECEDOR_ICMS = 2, HORA_SAIDA_FATURAMENTO = 0,
+       CATEGORIA_TRANSFERENCIA = 3;

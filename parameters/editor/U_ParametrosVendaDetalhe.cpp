@@ -16,6 +16,7 @@
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/record/U_ParametrosVenda.h"
+#include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Containers.h"
@@ -669,4 +670,15 @@ void TF_ParametrosVendaDetalhe::FormClose() {
     if (obs->IsEditing()) obs->Cancel();
     obs->Close();
   }
+}
+
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double /*codigoEmpenho*/) {
+  // The ICMS tab's account list (Q_ContaContabil) comes with that tab; until then the check of
+  // the commitment's account has nothing to reopen.
+}
+
+bool TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool descentralizada,
+                                                                 double codigoEmpresa) {
+  return erp::parameters::ExisteInconsistenciaNumeroTabela(*MainTable->GetConnection(),
+                                                           descentralizada, codigoEmpresa);
 }

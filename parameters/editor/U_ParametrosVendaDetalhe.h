@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "framework/C_DetailGridXE.h"
+#include "parameters/record/EditorAccess.h"
 
 class QComboBox;
 class QTabWidget;
@@ -19,7 +20,8 @@ namespace erp::parameters {
 class LookupEngine;
 }
 
-class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
+// The save's checks of the browse screen reach the editor through EditorAccess.
+class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   Q_OBJECT
 
  public:
@@ -27,16 +29,19 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   ~TF_ParametrosVendaDetalhe() override;
 
   // Any named control of the editor (null when there is none).
-  QWidget* Controle(const QString& name) const;
+  QWidget* Controle(const QString& name) const override;
   template <class T>
   T* ControleAs(const QString& name) const {
     return qobject_cast<T*>(Controle(name));
   }
   // Shows every page on the way to the control (or to the property-grid row of that name) and
   // focuses it.
-  void MostraControle(const QString& name);
+  void MostraControle(const QString& name) override;
   // The editor's queries by name (lists and child lists); null when there is none.
-  erp::db::Query* Consulta(const QString& name);
+  erp::db::Query* Consulta(const QString& name) override;
+  int PlanoContasUnificado() const override { return plano_contas_unificado; }
+  void verifica_conta_contabil(double codigoEmpenho) override;
+  bool ExisteInconsistenciaNumeroTabela(bool descentralizada, double codigoEmpresa) override;
 
   // Values read when the editor is shown.
   int plano_contas_unificado = 0;

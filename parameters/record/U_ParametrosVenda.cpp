@@ -9,6 +9,8 @@
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "parameters/record/ParametrosConsulta.h"
+#include "parameters/record/U_ParametrosVendaGravacao.h"
+#include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 
@@ -66,6 +68,7 @@ TF_ParametrosVenda::TF_ParametrosVenda(erp::db::Connection* connection, QWidget*
   MainTable.AfterOpen = [this](Query& q) { MainTableAfterOpen(q); };
   MainTable.AfterInsert = [this](Query& q) { MainTableAfterInsert(q); };
   MainTable.BeforePost = [this](Query& q) { MainTableBeforePost(q); };
+  MainTable.AfterPost = [this](Query& q) { MainTableAfterPost(q); };
 
   Q_ObservacaoBloqueioDevolucao.SetName(QStringLiteral("Q_ObservacaoBloqueioDevolucao"));
   Q_ObservacaoBloqueioDevolucao.SetSQL(erp::parameters::ObservacaoBloqueioDevolucaoSql());
@@ -221,9 +224,23 @@ void TF_ParametrosVenda::MainTableAfterOpen(Query& dataSet) {
   }
 }
 
-void TF_ParametrosVenda::MainTableBeforePost(Query&) {
-  // The checks that may refuse the row run before this point; this only completes the write.
+void TF_ParametrosVenda::MainTableBeforePost(Query& dataSet) {
+  // The row is checked only when it comes from the editor (the one path that posts it); the
+  // first failing check has told the user and stops the save here.
+  if (F_ParametrosVendaDetalhe) {
+    erp::parameters::ValidaParametros(dataSet, *F_ParametrosVendaDetalhe,
+                                      &Q_ObservacaoBloqueioDevolucao);
+  }
   GravaValoresIniciaisLidos();
+}
+
+void TF_ParametrosVenda::MainTableAfterPost(Query& dataSet) {
+  // The DANFE text, then the row itself, inside the save's transaction: the editor's save
+  // commits once at its end, and its own apply finds nothing left to write.
+  erp::parameters::GravaDadosAdicionaisDanfe(
+      dataSet,
+      erp::parameters::TextoDadosAdicionaisDanfe(dataSet, F_ParametrosVendaDetalhe.data()));
+  erp::parameters::AplicaParametros(dataSet);
 }
 
 void TF_ParametrosVenda::GravaValoresIniciaisLidos() {

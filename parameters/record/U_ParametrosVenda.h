@@ -45,6 +45,7 @@ class TF_ParametrosVenda : public TCF_EntryGridXE {
   void MainTableAfterOpen(erp::db::Query& dataSet);
   void MainTableAfterInsert(erp::db::Query& dataSet);
   void MainTableBeforePost(erp::db::Query& dataSet);
+  void MainTableAfterPost(erp::db::Query& dataSet);
   void Q_ObservacaoBloqueioDevolucaoBeforeOpen(erp::db::Query& dataSet);
   void Q_ObservacaoBloqueioDevolucaoAfterOpen(erp::db::Query& dataSet);
 

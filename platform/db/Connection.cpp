@@ -524,12 +524,24 @@ void Connection::Commit() {
     throw DatabaseError(db_.lastError().text());
   }
   inTransaction_ = false;
+  rollbackListeners_.clear();
+}
+
+void Connection::OnRollback(const void* owner, std::function<void()> undo) {
+  ForgetRollbackListener(owner);
+  rollbackListeners_.emplace_back(owner, std::move(undo));
+}
+
+void Connection::ForgetRollbackListener(const void* owner) {
+  std::erase_if(rollbackListeners_, [owner](const auto& l) { return l.first == owner; });
 }
 
 void Connection::Rollback() {
   if (!inTransaction_) throw StateError(QStringLiteral("Não há transação aberta."));
   CountStatement(false);
   inTransaction_ = false;
+  const auto listeners = std::exchange(rollbackListeners_, {});
+  for (const auto& l : listeners) l.second();
   if (IsEmbedded()) {
     if (sqlite3_get_autocommit(sqlite_) == 0) RunCommand("ROLLBACK");
   } else if (!db_.rollback()) {

@@ -95,6 +95,11 @@ class Connection {
   void Rollback();
   bool InTransaction() const { return inTransaction_; }
 
+  // Runs `undo` if the open transaction is rolled back (then forgets it; a commit forgets it too).
+  // Data sets use it to know that what they wrote in the transaction is gone.
+  void OnRollback(const void* owner, std::function<void()> undo);
+  void ForgetRollbackListener(const void* owner);
+
   // Statements sent to the database since the last reset (transaction commands included).
   int StatementCount() const { return statements_; }
   void ResetStatementCount() { statements_ = 0; }
@@ -127,6 +132,7 @@ class Connection {
   bool inTransaction_ = false;
   int statements_ = 0;
   int failAt_ = 0;
+  std::vector<std::pair<const void*, std::function<void()>>> rollbackListeners_;
 };
 
 }  // namespace erp::db

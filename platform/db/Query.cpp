@@ -30,6 +30,7 @@ bool SameValue(const Value& a, const Value& b) {
 Query::Query(Connection* connection) : connection_(connection) {}
 
 Query::~Query() {
+  if (connection_ != nullptr) connection_->ForgetRollbackListener(this);
   for (auto* ds : sources_) ds->SetDataSet(nullptr);
 }
 
@@ -135,6 +136,7 @@ void Query::Close() {
   cursor_.reset();
   rows_.clear();
   changeLog_.clear();
+  if (connection_ != nullptr) connection_->ForgetRollbackListener(this);
   buffer_.clear();
   state_ = DataSetState::Inactive;
   recNo_ = 0;
@@ -425,10 +427,16 @@ void Query::Post() {
     row->status = UpdateStatus::Unmodified;
     row->blobTouched.assign(fields_.size(), false);
   } else {
+    if (row->applied && row->status == UpdateStatus::Inserted) {
+      // Its insert is written: what changes now is an update of the written values.
+      row->orig = row->cur;
+      row->status = UpdateStatus::Modified;
+    }
     row->cur = buffer_;
     for (std::size_t i = 0; i < bufferBlobTouched_.size(); ++i) {
       row->blobTouched[i] = row->blobTouched[i] || bufferBlobTouched_[i];
     }
+    row->applied = false;  // what changes now has not been written yet
     if (inserting) {
       row->status = UpdateStatus::Inserted;
       AddRowToLog(row);
@@ -485,9 +493,11 @@ void Query::Delete() {
     Row probe = *row;
     probe.status = UpdateStatus::Deleted;
     WriteRow(probe);
-  } else if (row->status == UpdateStatus::Inserted) {
+  } else if (row->status == UpdateStatus::Inserted && !row->applied) {
     RemoveFromLog(row.get());
   } else {
+    if (row->status == UpdateStatus::Inserted) row->orig = row->cur;  // written: delete it again
+    row->applied = false;
     row->status = UpdateStatus::Deleted;
     row->homeIndex = recNo_;
     AddRowToLog(row);
@@ -594,16 +604,39 @@ int Query::ApplyUpdates() {
   RequireActive();
   if (IsEditing()) Post();
   int errors = 0;
+  bool wrote = false;
   for (const auto& row : changeLog_) {
+    if (row->applied) continue;
     row->error.clear();
     try {
+      if (!row->hasSnapshot && connection_->InTransaction()) {
+        row->hasSnapshot = true;
+        row->snapshotStatus = row->status;
+        row->snapshotOrig = row->orig;
+      }
       WriteRow(*row);
+      row->applied = true;
+      wrote = true;
     } catch (const Error& e) {
       row->error = e.Message();
       ++errors;
     }
   }
+  if (wrote && connection_->InTransaction()) {
+    connection_->OnRollback(this, [this] { ForgetApplied(); });
+  }
   return errors;
+}
+
+void Query::ForgetApplied() {
+  for (const auto& row : changeLog_) {
+    row->applied = false;
+    if (row->hasSnapshot) {
+      row->status = row->snapshotStatus;
+      row->orig = row->snapshotOrig;
+      row->hasSnapshot = false;
+    }
+  }
 }
 
 QStringList Query::RowErrors() const {
@@ -615,7 +648,10 @@ QStringList Query::RowErrors() const {
 }
 
 void Query::CommitUpdates() {
+  if (connection_ != nullptr) connection_->ForgetRollbackListener(this);
   for (const auto& row : changeLog_) {
+    row->applied = false;
+    row->hasSnapshot = false;
     row->orig = row->cur;
     row->blobTouched.assign(fields_.size(), false);
     row->status = UpdateStatus::Unmodified;
@@ -627,9 +663,15 @@ void Query::CommitUpdates() {
 void Query::CancelUpdates() {
   if (!Active()) return;
   if (IsEditing()) Cancel();
+  if (connection_ != nullptr) connection_->ForgetRollbackListener(this);
   // Newest change first, so that deleted rows return to the places they left.
   for (auto it = changeLog_.rbegin(); it != changeLog_.rend(); ++it) {
     const RowPtr& row = *it;
+    if (row->hasSnapshot) {
+      row->status = row->snapshotStatus;
+      row->orig = row->snapshotOrig;
+      row->hasSnapshot = false;
+    }
     switch (row->status) {
       case UpdateStatus::Inserted:
         rows_.erase(std::remove(rows_.begin(), rows_.end(), row), rows_.end());
@@ -648,6 +690,7 @@ void Query::CancelUpdates() {
     }
     row->status = UpdateStatus::Unmodified;
     row->error.clear();
+    row->applied = false;
     row->blobTouched.assign(fields_.size(), false);
   }
   changeLog_.clear();

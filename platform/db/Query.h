@@ -98,7 +98,9 @@ class Query {
   int ChangeCount() const { return static_cast<int>(changeLog_.size()); }
   UpdateStatus CurrentUpdateStatus() const;
   // Writes the change log to the update table; returns the number of rows that failed. Each
-  // failed row keeps its database error (RowErrors). The log is kept until CommitUpdates.
+  // failed row keeps its database error (RowErrors). The log is kept until CommitUpdates; a row
+  // already written in the open transaction is not written again, and a rollback of that
+  // transaction makes it due again.
   int ApplyUpdates();
   QStringList RowErrors() const;
   void CommitUpdates();  // everything is stored: clears the log
@@ -139,7 +141,13 @@ class Query {
     std::vector<bool> blobTouched;
     UpdateStatus status = UpdateStatus::Unmodified;
     QString error;
-    int homeIndex = 0;  // where a deleted row returns on cancel
+    int homeIndex = 0;     // where a deleted row returns on cancel
+    bool applied = false;  // written to the table and not rolled back since
+    // Status and stored values before the open transaction wrote the row, brought back when it
+    // rolls back (a new row changed after its insert was written becomes an update meanwhile).
+    bool hasSnapshot = false;
+    UpdateStatus snapshotStatus = UpdateStatus::Unmodified;
+    std::vector<Value> snapshotOrig;
   };
   using RowPtr = std::shared_ptr<Row>;
 
@@ -154,6 +162,7 @@ class Query {
   void RemoveFromLog(const Row* row);
   void BeginInsert(bool append);
   void WriteRow(Row& row);  // the SQL of one logged change
+  void ForgetApplied();
   void NotifyRecord(Field* field);
   void NotifyState();
   void NotifyDataSet();

@@ -26,6 +26,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/PropertyGrid.h"
 #include "platform/ui/RadioGroupBinding.h"
+#include "tests/parameters/NovaLinhaAceitavel.h"
 #include "tests/support/ConnectedModule.h"
 
 namespace {
@@ -217,6 +218,7 @@ TEST_F(EditorTest, NewCompanyIsInsertedWithItsObservation) {
         erp::ui::FieldBinding::Of(e.Controle(QStringLiteral("Memo_ObservacaoBloqueioEtiquetas"))));
     ASSERT_NE(memo, nullptr);
     memo->SetText(QStringLiteral("Bloqueio por devolução"));
+    erp::test::AjustaLinhaNova(*e.MainTable);
     e.B_Grava->click();
     EXPECT_FALSE(e.isVisible()) << messages.Texts().size();
   });

@@ -376,3 +376,35 @@ TEST_F(QueryTest, OnDemandFetchReadsRowsAsTheyAreNeeded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueryTest, ARowWrittenInTheOpenTransactionIsNotWrittenAgainUntilARollback) {
+  // The save applies the row in the after-post step and once more at its end: the second apply
+  // must not insert the row twice, and after a rollback a retry must write it again.
+  auto q = OpenProducts();
+  q->Append();
+  q->FieldByName("ID").SetValue(20);
+  q->FieldByName("NOME").SetValue("Cevada");
+  q->Post();
+  conn->StartTransaction();
+  conn->ResetStatementCount();
+  ASSERT_EQ(q->ApplyUpdates(), 0);
+  EXPECT_EQ(q->ApplyUpdates(), 0);
+  EXPECT_EQ(conn->StatementCount(), 1);
+  conn->Rollback();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO_TESTE WHERE ID = 20"), "0");
+
+  conn->StartTransaction();
+  ASSERT_EQ(q->ApplyUpdates(), 0) << q->RowErrors().join("; ").toStdString();
+  // A change made after the row was written is written too.
+  q->Edit();
+  q->FieldByName("PRECO").SetValue(7);
+  q->Post();
+  ASSERT_EQ(q->ApplyUpdates(), 0) << q->RowErrors().join("; ").toStdString();
+  conn->Commit();
+  q->CommitUpdates();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) || '/' || MAX(PRECO) FROM PRODUTO_TESTE WHERE ID = 20"), "1/7");
+}
+
+}  // namespace
