@@ -15,7 +15,7 @@
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/MessageService.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/support/ConnectedModule.h"
 
 namespace {
 
@@ -42,20 +42,7 @@ enum class Resultado { Gravou, Recusou, Falhou };
 class JobSyncTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", "R0LEPASSWORD0FTHETEST0SUITE12");
-    library = std::make_unique<TGlobal_Library>();
-    erp::db::Connection& c = library->DBXConnection;
-    c.SetDatabaseName(database.Path());
-    c.SetUserName(database.User());
-    c.SetPassword(database.Password());
-    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-    c.Open();
-    Global_Library = library.get();
-    // The demo rows lack what every save needs.
-    Db().Execute(
-        QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET CODIGO_BAIXA_CANCELAMENTO_NOTA = 3, "
-                       "CODIGO_INSTRUCAO_CANCELAMENTO = 2, FORNECEDOR_ICMS = 2, "
-                       "HORA_SAIDA_FATURAMENTO = 0, CATEGORIA_TRANSFERENCIA = 3"));
+    erp::db::Connection& c = Db();
     mainTable = std::make_unique<Query>(&c);
     mainTable->SetSQL(erp::parameters::ParametrosVendaSql());
     mainTable->SetCachedUpdates(true);
@@ -69,12 +56,9 @@ class JobSyncTest : public ::testing::Test {
       erp::parameters::AplicaParametros(q);
     };
   }
-  void TearDown() override {
-    mainTable.reset();
-    Global_Library = nullptr;
-  }
+  void TearDown() override { mainTable.reset(); }
 
-  erp::db::Connection& Db() { return library->DBXConnection; }
+  erp::db::Connection& Db() { return module.Db(); }
 
   void Abre(int empresa) {
     mainTable->Close();
@@ -134,8 +118,8 @@ class JobSyncTest : public ::testing::Test {
     return jobs;
   }
 
-  erp::test::TempDatabase database;
-  std::unique_ptr<TGlobal_Library> library;
+  erp::test::ConnectedModule module;
+  erp::test::TempDatabase& database = module.database;
   erp::ui::ScriptedMessages messages;
   EditorSemControles editor;
   std::unique_ptr<Query> mainTable;

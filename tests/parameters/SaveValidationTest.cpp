@@ -22,7 +22,7 @@
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/MessageService.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/support/ConnectedModule.h"
 
 namespace {
 
@@ -125,15 +125,7 @@ class EditorDeTeste : public EditorAccess {
 class SaveValidationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", "R0LEPASSWORD0FTHETEST0SUITE12");
-    library = std::make_unique<TGlobal_Library>();
-    erp::db::Connection& c = library->DBXConnection;
-    c.SetDatabaseName(database.Path());
-    c.SetUserName(database.User());
-    c.SetPassword(database.Password());
-    c.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-    c.Open();
-    Global_Library = library.get();
+    erp::db::Connection& c = Db();
     editor = std::make_unique<EditorDeTeste>(c);
     observacao = std::make_unique<Query>(&c);
     observacao->SetSQL(erp::parameters::ObservacaoBloqueioDevolucaoSql());
@@ -151,12 +143,9 @@ class SaveValidationTest : public ::testing::Test {
     };
     Abre(1);
   }
-  void TearDown() override {
-    mainTable.reset();
-    Global_Library = nullptr;
-  }
+  void TearDown() override { mainTable.reset(); }
 
-  erp::db::Connection& Db() { return library->DBXConnection; }
+  erp::db::Connection& Db() { return module.Db(); }
 
   void Abre(int empresa) {
     mainTable->Close();
@@ -168,16 +157,6 @@ class SaveValidationTest : public ::testing::Test {
     observacao->ParamByName(QStringLiteral("CODIGO_EMPRESA")) = Value(empresa);
     observacao->Open();
     mainTable->Edit();
-    LinhaAceita();
-  }
-
-  // What the demo rows lack to pass every check.
-  void LinhaAceita() {
-    Define("CODIGO_BAIXA_CANCELAMENTO_NOTA", 3);
-    Define("CODIGO_INSTRUCAO_CANCELAMENTO", 2);
-    Define("TABELA_PRECO_DESCENTRALIZADA", 1);
-    Define("FORNECEDOR_ICMS", 2);
-    Define("HORA_SAIDA_FATURAMENTO", 0);
   }
 
   void Define(const char* coluna, const Value& valor) {
@@ -213,8 +192,8 @@ class SaveValidationTest : public ::testing::Test {
     }
   }
 
-  erp::test::TempDatabase database;
-  std::unique_ptr<TGlobal_Library> library;
+  erp::test::ConnectedModule module;
+  erp::test::TempDatabase& database = module.database;
   erp::ui::ScriptedMessages messages;
   std::unique_ptr<EditorDeTeste> editor;
   std::unique_ptr<Query> observacao;
