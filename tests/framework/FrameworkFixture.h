@@ -4,12 +4,9 @@
 // small editor and browse form built on the framework's base forms.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -17,11 +14,11 @@
 #include "framework/C_EntryGridXE.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/sql/LoginPasswords.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EditBinding.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
+#include "tests/support/MinimalDatabase.h"
 
 namespace erp::framework::test {
 
@@ -62,14 +59,7 @@ class ProdutoEditor : public TCF_DetailGridXE {
 class FrameworkFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath(QStringLiteral("framework.db"));
-    password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    CreateDatabase();
-    connection.SetDatabaseName(path);
-    connection.SetUserName(QStringLiteral("TESTE"));
-    connection.SetPassword(password);
-    connection.Open();
+    database.Open(connection);
     connection.Execute(QStringLiteral(
         "CREATE TABLE PRODUTO (ID NUMBER(6) PRIMARY KEY, NOME VARCHAR2(40) NOT NULL, "
         "PRECO NUMBER(12,2))"));
@@ -124,38 +114,10 @@ class FrameworkFixture : public ::testing::Test {
     edit->insert(text);
   }
 
-  QTemporaryDir dir;
-  QString path;
-  QString password;
+  erp::test::MinimalDatabase database{QStringLiteral("framework.db")};
   erp::db::Connection connection;
   std::unique_ptr<erp::db::Query> table;
   erp::ui::ScriptedMessages messages;
-
- private:
-  // The embedded database checks logins: the file gets the users table with this run's user, and
-  // Oracle's one-row table.
-  void CreateDatabase() {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE ERPDB_USUARIO (USUARIO TEXT PRIMARY KEY, SALT TEXT, "
-                           "HASH TEXT, ITERACOES INTEGER, NO_INSERT NUMBER(1), "
-                           "NO_UPDATE NUMBER(1), NO_DELETE NUMBER(1), DATA_ALTERACAO TEXT)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE DUAL (DUMMY VARCHAR2(1) NOT NULL); "
-                           "INSERT INTO DUAL VALUES ('X')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const auto h = erp::sql::HashPassword(password, 1);
-    const QString insert =
-        QStringLiteral(
-            "INSERT INTO ERPDB_USUARIO VALUES ('TESTE', '%1', '%2', 1, NULL, NULL, NULL, NULL)")
-            .arg(QString::fromLatin1(h.salt.toHex()), QString::fromLatin1(h.hash.toHex()));
-    ASSERT_EQ(sqlite3_exec(db, insert.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-  }
 };
 
 }  // namespace erp::framework::test

@@ -3,22 +3,19 @@
 // data source and a shown, active form to put bound widgets on; message boxes are scripted.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/sql/LoginPasswords.h"
 #include "platform/ui/MessageService.h"
+#include "tests/support/MinimalDatabase.h"
 
 namespace erp::ui::test {
 
@@ -53,14 +50,7 @@ class UiFixture : public ::testing::Test {
       "DATA_INICIO DATE, OBS VARCHAR2(400), CODIGO_ORIGEM NUMBER(6), DESC_ORIGEM VARCHAR2(40))";
 
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath(QStringLiteral("ui.db"));
-    password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    CreateDatabase();
-    connection.SetDatabaseName(path);
-    connection.SetUserName(QStringLiteral("TESTE"));
-    connection.SetPassword(password);
-    connection.Open();
+    database.Open(connection);
     connection.Execute(QString::fromLatin1(kTable));
     connection.Execute(
         QStringLiteral("CREATE TABLE ORIGEM (CODIGO NUMBER(6), DESCRICAO VARCHAR2(40), "
@@ -119,33 +109,13 @@ class UiFixture : public ::testing::Test {
     return cursor->Next(row) ? row.front() : db::Value();
   }
 
-  QTemporaryDir dir;
-  QString path;
-  QString password;
+  erp::test::MinimalDatabase database{QStringLiteral("ui.db")};
   db::Connection connection;
   std::unique_ptr<db::Query> query;
   db::DataSource source;
   ScriptedMessages messages;
   std::unique_ptr<QWidget> form;
   QVBoxLayout* layout = nullptr;
-
- private:
-  // The embedded database checks logins: the file gets a users table with this run's user.
-  void CreateDatabase() {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE ERPDB_USUARIO (USUARIO TEXT PRIMARY KEY, SALT TEXT, "
-                           "HASH TEXT, ITERACOES INTEGER, DATA_ALTERACAO TEXT)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const auto h = erp::sql::HashPassword(password, 1);
-    const QString insert =
-        QStringLiteral("INSERT INTO ERPDB_USUARIO VALUES ('TESTE', '%1', '%2', 1, NULL)")
-            .arg(QString::fromLatin1(h.salt.toHex()), QString::fromLatin1(h.hash.toHex()));
-    ASSERT_EQ(sqlite3_exec(db, insert.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-  }
 };
 
 }  // namespace erp::ui::test

@@ -6,14 +6,12 @@
 #include <sqlite3.h>
 
 #include <QHeaderView>
-#include <QTemporaryDir>
-#include <QUuid>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/sql/LoginPasswords.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MessageService.h"
+#include "tests/support/MinimalDatabase.h"
 
 namespace erp::ui {
 namespace {
@@ -21,14 +19,8 @@ namespace {
 class GridTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath("grid.db");
-    password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    CreateDatabase();
-    connection.SetDatabaseName(path);
-    connection.SetUserName("TESTE");
-    connection.SetPassword(password);
-    connection.Open();
+    CreateTables();
+    database.Open(connection);
     items.SetName("Q_Item");
     items.SetSQL(
         "SELECT ID, NOME, PRECO, ATIVO, DATA, CODIGO_ORIGEM FROM ITEM WHERE ID <= 3 ORDER BY ID");
@@ -38,9 +30,7 @@ class GridTest : public ::testing::Test {
     db::SetFlagKey(items, "ID");
   }
 
-  QTemporaryDir dir;
-  QString path;
-  QString password;
+  erp::test::MinimalDatabase database{QStringLiteral("grid.db")};
   db::Connection connection;
   db::Query items{&connection};
   ScriptedMessages messages;
@@ -50,18 +40,10 @@ class GridTest : public ::testing::Test {
     char* error = nullptr;
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
   }
-  // A file with this run's user (the embedded database checks logins) and the test tables.
-  void CreateDatabase() {
+  // The test tables, written into the file before the connection opens.
+  void CreateTables() {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    Exec(db,
-         "CREATE TABLE ERPDB_USUARIO (USUARIO TEXT PRIMARY KEY, SALT TEXT, HASH TEXT, "
-         "ITERACOES INTEGER, DATA_ALTERACAO TEXT)");
-    const auto h = erp::sql::HashPassword(password, 1);
-    Exec(db, QStringLiteral("INSERT INTO ERPDB_USUARIO VALUES ('TESTE', '%1', '%2', 1, NULL)")
-                 .arg(QString::fromLatin1(h.salt.toHex()), QString::fromLatin1(h.hash.toHex()))
-                 .toUtf8()
-                 .constData());
+    ASSERT_EQ(sqlite3_open(database.Path().toUtf8().constData(), &db), SQLITE_OK);
     Exec(db,
          "CREATE TABLE ITEM (ID NUMBER(6) PRIMARY KEY, NOME VARCHAR2(40), PRECO NUMBER(12,2), "
          "ATIVO VARCHAR2(1), DATA DATE, CODIGO_ORIGEM NUMBER(6))");
