@@ -23,15 +23,13 @@
 #include "platform/ui/LabelBinding.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/support/ConnectedModule.h"
 
 namespace erp::parameters {
 namespace {
 
 using db::Value;
 using ui::MessageKind;
-
-const char kRolePassword[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012";
 
 // The row as the editor sees it: stored columns and the description columns the main query
 // joins in.
@@ -101,12 +99,6 @@ const char* const kEdits[] = {"DBEdit5",          "DBEdit9",
 class LookupEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("ERP_VENDAS_ROLE_PASSWORD", kRolePassword);
-    Global_Library = new TGlobal_Library();
-    const QString settings = QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
-                                 .arg(db.Path(), db.User(), db.Password());
-    erp::module::ConfigureConnection(Global_Library->DBXConnection, settings);
-    Global_Library->DBXConnection.Open();
     F_PesquisaGlobalXE = new TF_PesquisaGlobalXE(&Global_Library->DBXConnection);
 
     table.SetConnection(&Global_Library->DBXConnection);
@@ -144,8 +136,6 @@ class LookupEngineTest : public ::testing::Test {
     delete F_PesquisaGlobalXE;
     F_PesquisaGlobalXE = nullptr;
     table.Close();
-    delete Global_Library;
-    Global_Library = nullptr;
     LookupEngine::ResetLastAccepted();
   }
 
@@ -193,7 +183,7 @@ class LookupEngineTest : public ::testing::Test {
     QCoreApplication::sendEvent(Widget<QLineEdit>(edit), &press);
   }
 
-  test::TempDatabase db;
+  test::ConnectedModule module{0};
   db::Query table;
   db::DataSource source;
   QDialog form;
