@@ -274,6 +274,7 @@ void TCF_DetailGridXE::Grava() {
     if (table.ApplyUpdates() > 0) {
       throw erp::db::DatabaseError(table.RowErrors().join(QLatin1Char('\n')));
     }
+    GravaNaTransacao();
     if (connection.InTransaction()) connection.Commit();
   } catch (...) {
     if (connection.InTransaction()) connection.Rollback();
@@ -284,9 +285,11 @@ void TCF_DetailGridXE::Grava() {
       } catch (...) {
       }
     }
+    GravaDesfeita();
     throw;
   }
   table.CommitUpdates();
+  GravaConcluida();
 }
 
 void TCF_DetailGridXE::ExecutaOnExit() {

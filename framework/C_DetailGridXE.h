@@ -68,6 +68,11 @@ class TCF_DetailGridXE : public TCF_Global_FormXE {
   // typed, the error passed on. A derived editor that saves more than the row overrides it and
   // calls the base, so that every path that saves (Grava, Novo, Yes on closing) runs it.
   virtual void Grava();
+  // What a derived editor saves with the row: written inside the row's transaction after the row
+  // is applied; put back into edit after a rollback; its change log cleared after the commit.
+  virtual void GravaNaTransacao() {}
+  virtual void GravaDesfeita() {}
+  virtual void GravaConcluida() {}
   // Commits the value being typed and runs the focused control's exit check once; the check may
   // refuse it (the error stops the save). The focus stays where it was.
   void ExecutaOnExit();

@@ -584,51 +584,37 @@ void TF_ParametrosVendaDetalhe::ChecagensDeGravacao() {
 
 void TF_ParametrosVendaDetalhe::Grava() {
   if (!MainTable) throw erp::db::StateError(QStringLiteral("O editor não tem tabela principal."));
-  Query& table = *MainTable;
   ChecagensDeGravacao();
   // 8. Child lists: each posts with its tab. The observation goes into its cache here and is
-  //    written below, in the row's own transaction.
+  //    written in the row's own transaction (GravaNaTransacao).
   Query* obs = Observacao();
-  const bool gravaObservacao = ObservacaoAlterada();
+  gravaObservacao_ = ObservacaoAlterada();
   if (obs && obs->IsEditing()) obs->Post();
-  Value observacao;
-  if (gravaObservacao) observacao = obs->FieldByName(kObservacao).AsValue();
+  observacao_ = gravaObservacao_ ? obs->FieldByName(kObservacao).AsValue() : Value();
+  TCF_DetailGridXE::Grava();
+}
 
-  erp::db::Connection& connection = *table.GetConnection();
-  if (!connection.InTransaction()) connection.StartTransaction();
-  try {
-    CheckWriteRights(table);
-    table.Post();
-    // A row the database refused is an error, not a save (its message is the database's).
-    if (table.ApplyUpdates() > 0) {
-      throw erp::db::DatabaseError(table.RowErrors().join(QLatin1Char('\n')));
+void TF_ParametrosVendaDetalhe::GravaNaTransacao() {
+  if (!gravaObservacao_) return;
+  erp::db::ParamList params;
+  params.Set(kObservacao, observacao_);
+  params.Set(kCodigoEmpresa, MainTable->FieldByName(kCodigoEmpresa).AsValue());
+  MainTable->GetConnection()->Execute(QString::fromUtf8(kObservacaoUpdateSql), params);
+}
+
+void TF_ParametrosVendaDetalhe::GravaDesfeita() {
+  // The observation goes back to edit state with what was typed, as the row does.
+  Query* obs = Observacao();
+  if (obs && obs->Active() && !obs->IsEditing() && obs->RecNo() > 0) {
+    try {
+      obs->Edit();
+    } catch (...) {
     }
-    if (gravaObservacao) {
-      erp::db::ParamList params;
-      params.Set(kObservacao, observacao);
-      params.Set(kCodigoEmpresa, table.FieldByName(kCodigoEmpresa).AsValue());
-      connection.Execute(QString::fromUtf8(kObservacaoUpdateSql), params);
-    }
-    if (connection.InTransaction()) connection.Commit();
-  } catch (...) {
-    if (connection.InTransaction()) connection.Rollback();
-    // The row and the observation go back to edit state with what was typed.
-    if (table.Active() && !table.IsEditing() && table.RecNo() > 0) {
-      try {
-        table.Edit();
-      } catch (...) {
-      }
-    }
-    if (obs && obs->Active() && !obs->IsEditing() && obs->RecNo() > 0) {
-      try {
-        obs->Edit();
-      } catch (...) {
-      }
-    }
-    throw;
   }
-  table.CommitUpdates();
-  if (obs && obs->Active()) obs->CommitUpdates();
+}
+
+void TF_ParametrosVendaDetalhe::GravaConcluida() {
+  if (Query* obs = Observacao(); obs && obs->Active()) obs->CommitUpdates();
 }
 
 bool TF_ParametrosVendaDetalhe::FormCloseQuery() {

@@ -80,6 +80,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   // The one save of the editor, for Grava, Novo and Yes to the close question: the save-time
   // checks, the child lists, then the row and its observation in one transaction.
   void Grava() override;
+  void GravaNaTransacao() override;
+  void GravaDesfeita() override;
+  void GravaConcluida() override;
 
   // Enabling routines shared by several tabs.
   void BloqueiaCamposCancelamentoAbatimento();
@@ -96,6 +99,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void Conecta(erp::db::Query& list);
 
   std::unique_ptr<erp::parameters::LookupEngine> lookups_;
+  // The observation a save writes with the row, taken before the transaction starts.
+  bool gravaObservacao_ = false;
+  erp::db::Value observacao_;
   std::map<QString, erp::db::Query*> consultas_;
   bool building_ = true;
 };
