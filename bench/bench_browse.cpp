@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchModule.h"
 #include "database/Database.h"
 #include "module/core/Global_Library.h"
@@ -160,12 +161,4 @@ BENCHMARK(BM_ScreenReady)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ERP_WIDGET_BENCHMARK_MAIN()

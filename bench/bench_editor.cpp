@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchModule.h"
 #include "module/core/Global_Library.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
@@ -51,12 +52,4 @@ BENCHMARK(BM_EditorBuilt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ERP_WIDGET_BENCHMARK_MAIN()

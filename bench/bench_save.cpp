@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchModule.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/record/U_ParametrosVenda.h"
@@ -56,12 +57,4 @@ BENCHMARK(BM_SaveChangingJobTime)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ERP_WIDGET_BENCHMARK_MAIN()

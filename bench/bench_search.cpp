@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "bench/support/BenchMain.h"
 #include "database/Database.h"
 #include "framework/C_PesquisaGlobalXE.h"
 #include "platform/db/Connection.h"
@@ -127,11 +128,4 @@ BENCHMARK(BM_SearchLocateManyHits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ERP_WIDGET_BENCHMARK_MAIN()
