@@ -14,9 +14,9 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchModule.h"
 #include "database/Database.h"
-#include "module/core/Global_Library.h"
-#include "parameters/record/ParametrosConsulta.h"
-#include "parameters/record/U_ParametrosVenda.h"
+#include "globals/Global_Library.h"
+#include "parameters/browse/ParametrosConsulta.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 
 namespace {
 

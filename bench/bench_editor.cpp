@@ -10,9 +10,9 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchModule.h"
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
-#include "parameters/record/U_ParametrosVenda.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 

@@ -9,8 +9,8 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchModule.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
-#include "parameters/record/U_ParametrosVenda.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "framework/FormHelpers.h"
-#include "module/core/Funcoes.h"
+#include "globals/Funcoes.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/FocusNavigation.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "database/Database.h"
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
 
 namespace erp::bench {
 

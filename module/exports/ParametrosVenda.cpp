@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework/C_PesquisaGlobalXE.h"
-#include "module/core/Funcoes.h"
-#include "module/core/Global_Library.h"
+#include "globals/Funcoes.h"
+#include "globals/Global_Library.h"
 #include "module/screen/ExibeTela.h"
-#include "parameters/record/U_ParametrosVenda.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 #include "platform/ui/EventLoopGuard.h"
 
 #define ERP_EXPORT extern "C" __attribute__((visibility("default")))

@@ -1,7 +1,7 @@
 #include "module/screen/ExibeTela.h"
 
-#include "module/core/Funcoes.h"
-#include "parameters/record/U_ParametrosVenda.h"
+#include "globals/Funcoes.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 

@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "framework/C_PesquisaGlobalXE.h"
-#include "module/core/Funcoes.h"
-#include "module/core/Global_Library.h"
+#include "globals/Funcoes.h"
+#include "globals/Global_Library.h"
 #include "parameters/editor/EditorLayout.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Containers.h"

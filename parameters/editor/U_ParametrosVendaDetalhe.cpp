@@ -1,6 +1,5 @@
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,11 +10,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "module/core/Funcoes.h"
+#include "globals/Funcoes.h"
 #include "parameters/editor/EditorBuilder.h"
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/PropertyGrids.h"
-#include "parameters/record/U_ParametrosVenda.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
@@ -201,22 +199,8 @@ int TF_ParametrosVendaDetalhe::NumeroWidgets() const {
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
-TF_ParametrosVenda* TF_ParametrosVendaDetalhe::Tela() const {
-  // The browse screen that runs this editor: the owner of a New, or the screen that holds it as
-  // its current editor (an Alter's editor has no owner).
-  for (QObject* o = parent(); o; o = o->parent()) {
-    if (auto* t = qobject_cast<TF_ParametrosVenda*>(o)) return t;
-  }
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* t = qobject_cast<TF_ParametrosVenda*>(w);
-    if (t && t->F_ParametrosVendaDetalhe == this) return t;
-  }
-  return nullptr;
-}
-
 Query* TF_ParametrosVendaDetalhe::Observacao() const {
-  TF_ParametrosVenda* tela = Tela();
-  return tela ? &tela->Q_ObservacaoBloqueioDevolucao : nullptr;
+  return Q_ObservacaoBloqueioDevolucao;
 }
 
 bool TF_ParametrosVendaDetalhe::Inserindo() const {

@@ -14,7 +14,6 @@
 
 class QComboBox;
 class QTabWidget;
-class TF_ParametrosVenda;
 
 namespace erp::parameters {
 class LookupEngine;
@@ -52,6 +51,10 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   QTabWidget* PageControl1 = nullptr;
   QComboBox* DBLookupComboBox1 = nullptr;
 
+  // The observation of the row's company is read and written through a data set of the browse
+  // screen that runs this editor; the browse screen hands it over before the editor is shown.
+  erp::db::Query* Q_ObservacaoBloqueioDevolucao = nullptr;
+
   // The parameter row as the controls see it (bound to MainTable when the editor is shown), and
   // the browse screen's observation data set.
   erp::db::DataSource dsMainTable;
@@ -88,7 +91,6 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void BloqueiaCamposCancelamentoAbatimento();
 
  private:
-  TF_ParametrosVenda* Tela() const;
   erp::db::Query* Observacao() const;
   bool Inserindo() const;
   bool ObservacaoAlterada() const;

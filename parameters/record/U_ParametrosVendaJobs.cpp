@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "module/core/Funcoes.h"
+#include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/MessageService.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "DemoDatabase.h"
+#include "parameters/browse/ParametrosConsulta.h"
 #include "parameters/record/ParametrosCatalogo.h"
-#include "parameters/record/ParametrosConsulta.h"
 #include "platform/sql/Translator.h"
 
 using erp::testing::DemoDatabase;

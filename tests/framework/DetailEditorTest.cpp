@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "module/core/Funcoes.h"
+#include "globals/Funcoes.h"
 #include "platform/ui/FocusNavigation.h"
 #include "tests/framework/FrameworkFixture.h"
 

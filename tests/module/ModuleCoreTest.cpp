@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "module/core/Funcoes.h"
-#include "module/core/Global_Library.h"
+#include "globals/Funcoes.h"
+#include "globals/Global_Library.h"
 #include "module/screen/ExibeTela.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/TempDatabase.h"

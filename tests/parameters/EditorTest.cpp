@@ -13,11 +13,11 @@
 #include <functional>
 #include <memory>
 
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
-#include "parameters/record/U_ParametrosVenda.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/EditBinding.h"
 #include "platform/ui/LookupComboBinding.h"

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "framework/C_PesquisaGlobalXE.h"
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
 #include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/LookupEngine.h"
 #include "platform/db/Errors.h"

@@ -14,9 +14,9 @@
 #include <map>
 #include <memory>
 
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
+#include "parameters/browse/ParametrosConsulta.h"
 #include "parameters/record/EditorAccess.h"
-#include "parameters/record/ParametrosConsulta.h"
 #include "parameters/record/U_ParametrosVendaGravacao.h"
 #include "parameters/record/U_ParametrosVendaJobs.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"

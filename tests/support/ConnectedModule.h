@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
 #include "tests/support/TempDatabase.h"
 
 namespace erp::test {

@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "database/Database.h"
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
-#include "parameters/record/U_ParametrosVenda.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 

@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-#include "parameters/record/U_ParametrosVenda.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "parameters/record/U_ParametrosVenda.h"
+#include "parameters/browse/U_ParametrosVenda.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
+#include "parameters/browse/ParametrosConsulta.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/record/ParametrosCatalogo.h"
-#include "parameters/record/ParametrosConsulta.h"
 #include "parameters/record/U_ParametrosVendaGravacao.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/DataGrid.h"
@@ -147,9 +147,11 @@ namespace {
 
 class EditorDaOperacao {
  public:
-  EditorDaOperacao(QPointer<TF_ParametrosVendaDetalhe>& reference, QWidget* owner)
+  EditorDaOperacao(QPointer<TF_ParametrosVendaDetalhe>& reference, QWidget* owner,
+                   Query* observacao)
       : reference_(reference) {
     reference_ = new TF_ParametrosVendaDetalhe(owner);
+    reference_->Q_ObservacaoBloqueioDevolucao = observacao;
   }
   ~EditorDaOperacao() {
     delete reference_.data();
@@ -184,7 +186,7 @@ void ThenReread(Operation&& operation, Reread&& reread) {
 void TF_ParametrosVenda::btnNovoClick() {
   ThenReread(
       [this] {
-        EditorDaOperacao editor(F_ParametrosVendaDetalhe, this);
+        EditorDaOperacao editor(F_ParametrosVendaDetalhe, this, &Q_ObservacaoBloqueioDevolucao);
         (*editor).NovoRegistro(MainTable);
       },
       [this] { Reabre(); });
@@ -194,14 +196,14 @@ void TF_ParametrosVenda::btnAlteraClick() {
   ThenReread(
       [this] {
         // Owned by the application, not by this screen.
-        EditorDaOperacao editor(F_ParametrosVendaDetalhe, nullptr);
+        EditorDaOperacao editor(F_ParametrosVendaDetalhe, nullptr, &Q_ObservacaoBloqueioDevolucao);
         (*editor).AlteraRegistro(MainTable);
       },
       [this] { btnLocalizaClick(); });
 }
 
 void TF_ParametrosVenda::btnExcluiClick() {
-  EditorDaOperacao editor(F_ParametrosVendaDetalhe, this);
+  EditorDaOperacao editor(F_ParametrosVendaDetalhe, this, &Q_ObservacaoBloqueioDevolucao);
   // The deleted row leaves the data set itself: the list is not read again.
   (*editor).ExcluiRegistro(MainTable, true);
 }

@@ -1,4 +1,4 @@
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
 
 #include <QDir>
 #include <QFile>

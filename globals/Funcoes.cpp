@@ -1,9 +1,9 @@
-#include "module/core/Funcoes.h"
+#include "globals/Funcoes.h"
 
 #include <QRegularExpression>
 #include <QSysInfo>
 
-#include "module/core/Global_Library.h"
+#include "globals/Global_Library.h"
 #include "platform/ui/MessageService.h"
 
 using erp::db::Query;

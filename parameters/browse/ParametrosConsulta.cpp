@@ -1,4 +1,4 @@
-#include "parameters/record/ParametrosConsulta.h"
+#include "parameters/browse/ParametrosConsulta.h"
 
 #include <QSet>
 #include <stdexcept>
