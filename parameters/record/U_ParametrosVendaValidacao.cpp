@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <cmath>
 
-#include "module/core/Funcoes.h"
+#include "globals/Funcoes.h"
 #include "parameters/record/U_ParametrosVendaJobs.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/MessageService.h"
@@ -446,10 +446,15 @@ class Validacao : public RegistroEmGravacao {
   void CategoriaTransferencia() {
     CategoriaPedido(QStringLiteral("CATEGORIA_TRANSFERENCIA"), QStringLiteral("DBEdit57"));
   }
-  // 16: refreshes the name the browse list shows.
+  // Refreshes the name the browse list shows, from the row's own company: the company list is
+  // placed on it first (after an Alter nothing else has moved the list).
   void RazaoSocialDaEmpresa() {
     Query* empresas = Editor.Consulta(QStringLiteral("Q_Empresa"));
     if (!empresas || !empresas->Active() || empresas->IsEmpty()) return;
+    if (!empresas->Locate(QStringLiteral("CODIGO_EMPRESA"), {Campo(QStringLiteral("CODIGO_EMPRESA"))
+                                                                   .AsValue()})) {
+      return;
+    }
     Define(QStringLiteral("RAZAO_SOCIAL"), empresas->FieldByName(QStringLiteral("nome")).AsValue());
   }
   // 17
@@ -1210,7 +1215,10 @@ class Validacao : public RegistroEmGravacao {
       Limpa(inicio);
       return;
     }
-    if (!Campo(inicio).AsDateTime().isValid()) {
+    // A date at or before the zero date of day-count dates (30/12/1899 00:00) holds no date.
+    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime data = Campo(inicio).AsDateTime();
+    if (!data.isValid() || data <= zero) {
       RecusaAviso(
           QStringLiteral("Atenção! É necessário informar a Data Início da Conta Corrente "
                          "Flex. Por favor verifique"));
