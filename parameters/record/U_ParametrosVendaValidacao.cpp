@@ -451,8 +451,8 @@ class Validacao : public RegistroEmGravacao {
   void RazaoSocialDaEmpresa() {
     Query* empresas = Editor.Consulta(QStringLiteral("Q_Empresa"));
     if (!empresas || !empresas->Active() || empresas->IsEmpty()) return;
-    if (!empresas->Locate(QStringLiteral("CODIGO_EMPRESA"), {Campo(QStringLiteral("CODIGO_EMPRESA"))
-                                                                   .AsValue()})) {
+    if (!empresas->Locate(QStringLiteral("CODIGO_EMPRESA"),
+                          {Campo(QStringLiteral("CODIGO_EMPRESA")).AsValue()})) {
       return;
     }
     Define(QStringLiteral("RAZAO_SOCIAL"), empresas->FieldByName(QStringLiteral("nome")).AsValue());
