@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "globals/Funcoes.h"
+#include "parameters/editor/DataRules.h"
 #include "parameters/editor/EditorBuilder.h"
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/PropertyGrids.h"
+#include "parameters/editor/tabs/Abas.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
@@ -148,6 +150,9 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
   };
   lookups_->Attach();
 
+  regras_ = std::make_unique<erp::parameters::DataRules>(dsMainTable);
+  abas_ = std::make_unique<erp::parameters::tabs::Abas>(*this, *regras_);
+
   // Novo saves through the editor's own save and prepares the new row afterwards.
   disconnect(B_Novo, SIGNAL(clicked(bool)), this, nullptr);
   connect(B_Novo, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { B_NovoClick(); }));
@@ -159,9 +164,15 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
 
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   FormDestroy();
+  abas_.reset();
+  regras_.reset();
   // Bindings talk to the data sources until they die: they go first.
   erp::ui::ReleaseBindings(this);
   lookups_.reset();
+}
+
+std::vector<erp::parameters::tabs::TabUnit*> TF_ParametrosVendaDetalhe::Abas() const {
+  return abas_->Todas();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,12 +218,6 @@ bool TF_ParametrosVendaDetalhe::Inserindo() const {
   return MainTable && MainTable->State() == DataSetState::Insert;
 }
 
-double TF_ParametrosVendaDetalhe::Numero(const QString& column) const {
-  if (!MainTable || !MainTable->Active()) return 0;
-  const erp::db::Field* f = MainTable->FindField(column);
-  return f ? f->AsFloat() : 0;
-}
-
 bool TF_ParametrosVendaDetalhe::ObservacaoAlterada() const {
   Query* obs = Observacao();
   if (!obs || !obs->Active()) return false;
@@ -227,6 +232,15 @@ void TF_ParametrosVendaDetalhe::Refuse(const QString& text, const QString& focus
   Messages().Warning(text);
   if (!focus.isEmpty()) MostraControle(focus);
   erp::db::Abort();
+}
+
+bool TF_ParametrosVendaDetalhe::ContaPossuiCentroCusto(const QString& contaColumn) const {
+  Query q(MainTable->GetConnection());
+  q.SetSQL(QString::fromUtf8(kPossuiCentroCustoSql));
+  q.ParamByName(QStringLiteral("EMPRESA")) = Value(static_cast<double>(RetornaEmpresa()));
+  q.ParamByName(QStringLiteral("CONTA")) = MainTable->FieldByName(contaColumn).AsValue();
+  q.Open();
+  return !q.IsEmpty() && q.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsFloat() == 1;
 }
 
 void TF_ParametrosVendaDetalhe::Conecta(Query& list) {
@@ -247,8 +261,57 @@ void TF_ParametrosVendaDetalhe::FormDestroy() {
 
 void TF_ParametrosVendaDetalhe::FormShow() {
   if (!MainTable) return;
-  const bool inserindo = Inserindo();
-  Query* obs = Observacao();
+  auto& t = *abas_;
+  const bool alterando = !Inserindo();
+
+  PreparaLinha();
+  ReabreObservacao();
+  t.creditoCobranca.MostraBloqueioDesbloqueio();
+  t.integracao.ReabrePermissaoUsuario();
+  t.creditoCobranca.NormalizaProcessamentos();
+  t.faturamento.VerificaTipoNF();
+  PreparaEmpresa();
+  t.frete.MostraEntradasCtrc();
+  t.expedicao.MostraEtiquetaRastreabilidade();
+  t.faturamento.ReiniciaValidacaoDaGrade();
+  TCF_DetailGridXE::FormShow();  // focuses the first control
+  AbreEmpresasELayouts();
+  // Pending: the child lists of the row's company (credit analysis, permissions, agents,
+  // certificates, contingency, XML download, collection users, agent exceptions).
+  t.expedicao.ReabreLayoutsEtiqueta();
+  t.creditoCobranca.HabilitaUsuariosComentario();
+  t.creditoCobranca.NormalizaBloqueioNaAlteracao();
+  LePlanoContasUnificado();
+  if (alterando && plano_contas_unificado == 1) t.icms.VerificaContasContabeis();
+  t.frete.LegendasEmpenho(plano_contas_unificado != 0);
+  t.icms.LegendasEmpenho(plano_contas_unificado != 0);
+  t.icms.MostraIcmsStAntecipado();
+  t.faturamento.FixaAmbienteEmissor();
+  t.creditoCobranca.MostraValidaTitulosVencidos();
+  t.faturamento.MostraPaginasIniciais();
+  t.faturamento.HabilitaSaidaEstoqueImportacao();
+  t.devolucaoNotaSaida.BloqueiaCamposCancelamentoAbatimento();
+  t.faturamento.HabilitaDiasDaGrade();
+  Q_TipoMonitoramento.Close();
+  Q_TipoMonitoramento.Open();
+  Q_LayoutIntegracaoMonitoramento.Close();
+  Q_LayoutIntegracaoMonitoramento.Open();
+  t.faturamento.ReabreModalidades();
+  t.pedido.MostraPedidoWeb();
+  t.gerais.MostraPrimeiraPaginaInferior();
+  // Pending: the order-hour and delivery-date exception lists, the expedition-form users.
+  LeEnderecamentoCamara();
+  t.expedicao.ReabreListas();
+  t.expedicao.LeExcecoes();
+  t.expedicao.HabilitaBotoesDaGrade();
+  t.creditoCobranca.NormalizaProcessamentos();
+  t.faturamento.ValoresIniciaisFundeinfra();
+  vValidaObjetoCustoDaContaContabil = true;
+  // Every rule of every tab runs once for the row shown, and from now on follows its columns.
+  regras_->RunAll();
+}
+
+void TF_ParametrosVendaDetalhe::PreparaLinha() {
   // A row is loaded: module-wide "last accepted" codes belong to the previous one.
   erp::parameters::LookupEngine::ResetLastAccepted();
   dsMainTable.SetDataSet(MainTable);
@@ -256,160 +319,66 @@ void TF_ParametrosVendaDetalhe::FormShow() {
                       &Q_TipoMonitoramento, &Q_ModalidadePadrao}) {
     Conecta(*list);
   }
+}
 
-  // 1. The observation data set of the row; a new row gets an empty one to type into.
-  if (obs) {
-    obs->Close();
-    obs->Open();
-    if (obs->IsEmpty()) obs->Append();
-    DS_ObservacaoBloqueioDevolucao.SetDataSet(obs);
-  }
-  // 2. Stock tab.
-  if (auto* box = ControleAs<QCheckBox>(QStringLiteral("ckbUtilizaEstoqueReservado"))) {
-    if (auto* target = Controle(QStringLiteral("DBCheckBoxEstoqueNegativo"))) {
-      target->setEnabled(box->isChecked());
-    }
-  }
-  // 3. Credit tab: its inner page control shows "Bloqueio / Desbloqueio Cliente" (pending: the
-  //    credit tab).
-  // 4. Q_PermissaoUsuario (pending: the integration tab).
-  // 5. and 16. A null flag becomes 0 through its box; 0 and 1 stay.
-  for (const char* name : {"chkAtivarAcumulo", "chkAtivarBloqueioPorInadimplencia",
-                           "chkAtivarBloqueioInatividade", "DBCheckBox4"}) {
-    if (auto* b = qobject_cast<erp::ui::CheckBoxBinding*>(
-            erp::ui::FieldBinding::Of(Controle(QString::fromLatin1(name))))) {
-      const erp::db::Field* f = b->Field();
-      if (f && f->IsNull()) b->SetChecked(false);
-    }
-  }
-  // 6. Billing tab: VerificaTipoNF (pending: the billing tab); the NF-e and CT-e groups.
-  if (auto* g = Controle(QStringLiteral("GroupBox17"))) {
-    erp::ui::SetChildrenEnabled(g, Numero(QStringLiteral("UTILIZA_NFE")) == 1);
-  }
-  if (auto* g = Controle(QStringLiteral("GroupBox25"))) {
-    erp::ui::SetChildrenEnabled(g, Numero(QStringLiteral("UTILIZA_CTE")) == 1);
-  }
-  // 7. New row: the company combo first, enabled, on the connection's company; altered row: the
-  //    exchange limit first and the company fixed. The general tab is shown.
-  if (inserindo) {
+void TF_ParametrosVendaDetalhe::ReabreObservacao() {
+  // A new row gets an empty observation to type into.
+  Query* obs = Observacao();
+  if (!obs) return;
+  obs->Close();
+  obs->Open();
+  if (obs->IsEmpty()) obs->Append();
+  DS_ObservacaoBloqueioDevolucao.SetDataSet(obs);
+}
+
+void TF_ParametrosVendaDetalhe::PreparaEmpresa() {
+  // A new row chooses its company first; an altered row keeps it and starts on the exchange
+  // limit. Every row starts on the general tab.
+  if (Inserindo()) {
     FirstTabField = DBLookupComboBox1;
     if (DBLookupComboBox1) DBLookupComboBox1->setEnabled(true);
   } else {
-    FirstTabField = Controle(QStringLiteral("DBEdit4"));
+    FirstTabField = abas_->gerais.DBEdit4;
     if (DBLookupComboBox1) DBLookupComboBox1->setEnabled(false);
   }
-  if (auto* page = Controle(QStringLiteral("TabSheet2"))) erp::ui::ShowPage(page);
-  // 8. Freight tab: its page control shows "Entradas - CTRC" (pending: the freight tab).
-  // 9. Expedition grid: the tracking-label row only for expedition type 'B'.
-  if (auto* grid = ControleAs<erp::ui::PropertyGrid>(erp::parameters::kExpeditionGrid.toString())) {
-    const erp::db::Field* tipo = MainTable->FindField(QStringLiteral("TIPO_EXPEDICAO"));
-    grid->SetRowVisible(QStringLiteral("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"),
-                        tipo && tipo->AsString() == QLatin1String("B"));
-  }
-  // 10. ValidaBuscaGridFaturamento := "N" (pending: the billing tab).
-  // 11. Base show: focus the first control.
-  TCF_DetailGridXE::FormShow();
-  // 12. Company and routing-layout lists.
+  abas_->gerais.Mostra();
+}
+
+void TF_ParametrosVendaDetalhe::AbreEmpresasELayouts() {
   Q_Empresa.Close();
   Q_Empresa.Open();
   Q_LayoutIntegracao.Close();
   Q_LayoutIntegracao.Open();
-  if (inserindo) {
-    if (auto* b = qobject_cast<erp::ui::LookupComboBinding*>(
-            erp::ui::FieldBinding::Of(DBLookupComboBox1))) {
-      b->SetCurrentKey(Value(static_cast<double>(RetornaEmpresa())));
-      DBLookupComboBox1CloseUp();
-    }
-    if (auto* b = qobject_cast<erp::ui::CheckBoxBinding*>(
-            erp::ui::FieldBinding::Of(Controle(QStringLiteral("chkTabelaPrecoDescentralizada"))))) {
-      b->SetChecked(true);
-    } else if (erp::db::Field* f =
-                   MainTable->FindField(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA"))) {
-      f->SetValue(Value(1));
-    }
-    if (auto* b = qobject_cast<erp::ui::LookupComboBinding*>(
-            erp::ui::FieldBinding::Of(Controle(QStringLiteral("cbxLayoutIntegracao"))))) {
-      b->SetCurrentKey(Value(1));
-    }
+  if (!Inserindo()) return;
+  // A new row starts on the connection's company, filters price tables by company and uses the
+  // first routing layout.
+  if (auto* b = qobject_cast<erp::ui::LookupComboBinding*>(
+          erp::ui::FieldBinding::Of(DBLookupComboBox1))) {
+    b->SetCurrentKey(Value(static_cast<double>(RetornaEmpresa())));
+    DBLookupComboBox1CloseUp();
   }
-  // 13. and 14. Child lists of the row's company (pending: each comes with its tab).
-  // 15. Credit tab: adding and removing users follows BO_PERMITE_OUTROS_EXCLUIR.
-  for (const char* name : {"btn_Add_Usuario", "btn_Del_Usuario"}) {
-    if (auto* w = Controle(QString::fromLatin1(name))) {
-      w->setEnabled(Numero(QStringLiteral("BO_PERMITE_OUTROS_EXCLUIR")) == 1);
-    }
-  }
-  // 17. Click rule of DBCheckBox16 and HabilitaContaEspecieCota (pending: their tabs).
-  // 18. and 19. The unified chart of accounts renames the empenho captions.
+  abas_->pedido.FiltraTabelasPorEmpresa();
+  abas_->integracao.LayoutPadrao();
+}
+
+void TF_ParametrosVendaDetalhe::LePlanoContasUnificado() {
   plano_contas_unificado =
       static_cast<int>(RetornaConfiguracao(QStringLiteral("plano_contas_unificado")).AsInteger());
-  const bool contas = plano_contas_unificado != 0;
-  const std::pair<const char*, QString> captions[] = {
-      {"Label35", contas ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho")},
-      {"Label18", contas ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho")},
-      {"Label65", contas ? QStringLiteral("Conta Contábil Dentro do Estado")
-                         : QStringLiteral("Empenho Dentro do Estado")},
-      {"Label66", contas ? QStringLiteral("Conta Contábil Fora do Estado")
-                         : QStringLiteral("Empenho Fora do Estado")},
-  };
-  for (const auto& [name, text] : captions) {
-    if (auto* l = ControleAs<QLabel>(QString::fromLatin1(name))) l->setText(text);
-  }
-  // 20. ICMS tab: the anticipated ICMS-ST group only where the ERP uses it.
-  if (auto* g = Controle(QStringLiteral("GroupBox20"))) {
-    g->setVisible(RetornaConfiguracao(QStringLiteral("utiliza_icms_st_antecipado")).AsInteger() ==
-                  1);
-  }
-  // 21. to 23. Tab rules of billing, reception and credit (pending: their tabs).
-  // 24.
-  BloqueiaCamposCancelamentoAbatimento();
-  // 25. to 30. Tab rules (pending: their tabs).
-  // 31. Monitoring lists.
-  Q_TipoMonitoramento.Close();
-  Q_TipoMonitoramento.Open();
-  Q_LayoutIntegracaoMonitoramento.Close();
-  Q_LayoutIntegracaoMonitoramento.Open();
-  // 32. Click rule of chkJob (pending: the credit tab).
-  // 33. Default freight modality list (the other lists come with their tabs).
-  Q_ModalidadePadrao.Close();
-  Q_ModalidadePadrao.Open();
-  // 34. to 37. Tab rules and child lists (pending: their tabs).
-  // 38. Billing tab: the return destination follows "Realiza retorno automático do Estoque".
-  if (auto* box = ControleAs<QCheckBox>(QStringLiteral("cxRetornoAutomatico"))) {
-    if (auto* edit = Controle(QStringLiteral("edtDestinoRecep"))) {
-      erp::ui::SetEnabledWithColour(edit, box->isChecked());
-    }
-    if (auto* button = Controle(QStringLiteral("btnDestino"))) button->setEnabled(box->isChecked());
-  }
-  // 39. This workstation's chamber addressing for the row's company.
+}
+
+void TF_ParametrosVendaDetalhe::LeEnderecamentoCamara() {
+  // This workstation's chamber addressing for the row's company.
   nomeTerminal = NomeTerminal();
-  {
-    Query camara(MainTable->GetConnection());
-    camara.SetSQL(QString::fromUtf8(kPermiteCamaraSql));
-    camara.ParamByName(QStringLiteral("ESTACAO")) = Value(nomeTerminal);
-    camara.ParamByName(kCodigoEmpresa) = MainTable->FieldByName(kCodigoEmpresa).AsValue();
-    camara.Open();
-    permite_enderecar_camara =
-        camara.IsEmpty()
-            ? 0
-            : static_cast<int>(
-                  camara.FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).AsInteger());
-  }
-  // 40. to 47. Tab rules and child lists (pending: their tabs).
-  // 48. Fundeinfra defaults of a new row.
-  if (inserindo) {
-    const std::pair<const char*, Value> defaults[] = {
-        {"PREFIXO_DOCUMENTO_FUNDEINFRA", Value(QStringLiteral("FUNDEINFRA / "))},
-        {"DIAS_VENCIMENTO_FUNDEINFRA", Value(20)},
-        {"VENCIMENTO_PROX_MES_FUNDEINFRA", Value(1)},
-        {"RECOLHIMENTO_FUNDEINFRA", Value(QStringLiteral("A"))},
-    };
-    for (const auto& [column, value] : defaults) {
-      if (erp::db::Field* f = MainTable->FindField(QString::fromLatin1(column))) f->SetValue(value);
-    }
-  }
-  // 49.
-  vValidaObjetoCustoDaContaContabil = true;
+  Query camara(MainTable->GetConnection());
+  camara.SetSQL(QString::fromUtf8(kPermiteCamaraSql));
+  camara.ParamByName(QStringLiteral("ESTACAO")) = Value(nomeTerminal);
+  camara.ParamByName(kCodigoEmpresa) = MainTable->FieldByName(kCodigoEmpresa).AsValue();
+  camara.Open();
+  permite_enderecar_camara =
+      camara.IsEmpty()
+          ? 0
+          : static_cast<int>(
+                camara.FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).AsInteger());
 }
 
 void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp() {
@@ -427,22 +396,11 @@ void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp() {
 }
 
 void TF_ParametrosVendaDetalhe::PageControl1Change() {
-  // Billing lists and the expedition grid's expansion come with their tabs.
-}
-
-void TF_ParametrosVendaDetalhe::BloqueiaCamposCancelamentoAbatimento() {
-  // These codes are entered once and then only displayed.
-  const std::pair<const char*, const char*> pairs[] = {
-      {"DBEdit95", "SpeedButton44"},
-      {"DBEdit96", "b_OcorrenciaPagar"},
-      {"DBEdit97", "b_EspeciedebitoComissao"},
-  };
-  for (const auto& [editName, buttonName] : pairs) {
-    auto* edit = ControleAs<QLineEdit>(QString::fromLatin1(editName));
-    if (!edit) continue;
-    const bool empty = edit->text().isEmpty();
-    erp::ui::SetEnabledWithColour(edit, empty);
-    if (auto* button = Controle(QString::fromLatin1(buttonName))) button->setEnabled(empty);
+  // Pending: Qr_TipoCarga and Qr_ProdutoPredominante are closed on every tab change.
+  if (!PageControl1 || building_) return;
+  QWidget* page = PageControl1->currentWidget();
+  for (erp::parameters::tabs::TabUnit* aba : abas_->Todas()) {
+    if (aba->Page() == page) aba->PageShown();
   }
 }
 
@@ -454,123 +412,29 @@ void TF_ParametrosVendaDetalhe::B_NovoClick() {
   Grava();
   Novo();
   if (OnShow) OnShow();
-  BloqueiaCamposCancelamentoAbatimento();
-  // HabilitaDesabilitaSubNiveisExpedicao comes with the expedition tab.
-  if (erp::db::Field* f = MainTable->FindField(QStringLiteral("RECOLHIMENTO_FUNDEINFRA"))) {
-    f->SetValue(Value(QStringLiteral("A")));
-  }
-}
-
-void TF_ParametrosVendaDetalhe::ChecaLayoutEtiquetaCliente() {
-  if (!MainTable || !MainTable->Active()) return;
-  const erp::db::Field* modo =
-      MainTable->FindField(QStringLiteral("IMPRIME_ETQ_CLIENTE_EXPEDICAO"));
-  const erp::db::Field* layout =
-      MainTable->FindField(QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO"));
-  if (!modo || !layout) return;
-  if (modo->AsString() == QLatin1String("N") || !layout->IsNull()) return;
-  Messages().Warning(
-      QStringLiteral("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de "
-                     "Identificação do Cliente a cada caixa Expedida\" \n"
-                     "foi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado "
-                     "o layout da etiqueta. Por favor verifique!"));
-  if (auto* page = Controle(QStringLiteral("TabSheetExp"))) erp::ui::ShowPage(page);
-  auto* grid = ControleAs<erp::ui::PropertyGrid>(erp::parameters::kExpeditionGrid.toString());
-  if (grid && grid->CanFocusGrid()) {
-    grid->FocusRow(QStringLiteral("cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO"));
-  }
-  erp::db::Abort();
+  abas_->devolucaoNotaSaida.BloqueiaCamposCancelamentoAbatimento();
+  abas_->expedicao.HabilitaDesabilitaSubNiveisExpedicao();
+  abas_->faturamento.RecolhimentoFundeinfraPadrao();
 }
 
 void TF_ParametrosVendaDetalhe::ChecagensDeGravacao() {
-  const auto checked = [this](const char* name) {
-    auto* box = ControleAs<QCheckBox>(QString::fromLatin1(name));
-    return box && box->isChecked();
-  };
-  const auto editEmpty = [this](const char* name) {
-    auto* edit = ControleAs<QLineEdit>(QString::fromLatin1(name));
-    return !edit || edit->text().trimmed().isEmpty();
-  };
-  // An account with cost centres needs a cost object.
-  const auto possuiCentroCusto = [this](const QString& contaColumn) {
-    Query q(MainTable->GetConnection());
-    q.SetSQL(QString::fromUtf8(kPossuiCentroCustoSql));
-    q.ParamByName(QStringLiteral("EMPRESA")) = Value(static_cast<double>(RetornaEmpresa()));
-    q.ParamByName(QStringLiteral("CONTA")) = MainTable->FieldByName(contaColumn).AsValue();
-    q.Open();
-    return !q.IsEmpty() && q.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsFloat() == 1;
-  };
-  const bool multiCte = checked("ckbAtivarIntegracaoMultiCTe");
-
-  // 1. Multi CT-e categories.
-  if (multiCte && (Numero(QStringLiteral("MULTICTE_CATEGORIA")) <= 0 ||
-                   Numero(QStringLiteral("MULTICTE_COMP_CATEGORIA")) <= 0)) {
-    Messages().Warning(QStringLiteral(
-        "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos "
-        "\"Categoria CTe\" e \"Categoria CTe Complementar\"."));
-    if (Numero(QStringLiteral("MULTICTE_CATEGORIA")) <= 0) {
-      MostraControle(QStringLiteral("dbeCategoriaCTe"));
-    } else if (Numero(QStringLiteral("MULTICTE_COMP_CATEGORIA")) < 1) {
-      MostraControle(QStringLiteral("dbeCategoriaCTeComplementar"));
-    }
-    erp::db::Abort();
-  }
-  // 2. Fundeinfra account and cost object.
-  if (checked("cbkGerarFundeinfra")) {
-    if (Numero(QStringLiteral("CONTA_CONTABIL_FUNDEINFRA")) == 0 || editEmpty("dbeContaContabil")) {
-      Refuse(
-          QStringLiteral("Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento "
-                         "Fundeinfra\" é obrigatório informar o campo \"Conta Contábil\"."));
-    }
-    if (possuiCentroCusto(QStringLiteral("CONTA_CONTABIL_FUNDEINFRA")) &&
-        (Numero(QStringLiteral("OBJETO_CUSTO_FUNDEINFRA")) == 0 || editEmpty("dbeObjetoCusto"))) {
-      Refuse(
-          QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
-                         "informada na aba \"Faturamento -> Fundeinfra\"."));
-    }
-  }
-  // 3. Multi CT-e account and cost object.
-  if (multiCte) {
-    if (Numero(QStringLiteral("MULTICTE_CONTA_CONTABIL")) == 0 ||
-        editEmpty("dbeContaContabilMultiCteDistribuicaoFinanceira")) {
-      Refuse(
-          QStringLiteral("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório "
-                         "informar o campo \"Conta Contábil\"."));
-    }
-    if (possuiCentroCusto(QStringLiteral("MULTICTE_CONTA_CONTABIL")) &&
-        (Numero(QStringLiteral("MULTICTE_OBJETO_CUSTO")) == 0 ||
-         editEmpty("dbeObjetoCustoMultiCteDistribuicaoFinanceira"))) {
-      Refuse(
-          QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
-                         "informada na aba \"Integração -> Multi CTe\"."));
-    }
-  }
-  // 4. Largest-accumulation hour.
-  // The masked edit's text keeps its separator, so only an edit without its mask is empty.
-  if (auto* hora = ControleAs<QLineEdit>(QStringLiteral("edtHrExec"));
-      hora && hora->text().isEmpty()) {
-    Messages().Plain(QStringLiteral("informe uma hora"));
-    erp::db::Abort();
-  }
-  // 5. Q_GeraSaidaEstoque comes with the billing tab.
-  // 6. Client label layout.
-  ChecaLayoutEtiquetaCliente();
-  // 7. Separation area.
-  if (Numero(QStringLiteral("UTILIZA_AREA_SEPARACAO")) == 1 &&
-      MainTable->FieldByName(QStringLiteral("ID_CAMARA_SEPARACAO")).IsNull()) {
-    Messages().Warning(
-        QStringLiteral("Ao marcar o parâmetro \"Utiliza Área de Separação\" é "
-                       "obrigatório informar o campo \"Câmara\"."));
-    if (auto* page = Controle(QStringLiteral("TabSheetExp"))) erp::ui::ShowPage(page);
-    erp::db::Abort();
-  }
+  auto& t = *abas_;
+  t.integracao.ChecaCategoriasMultiCte();
+  t.faturamento.ChecaContaFundeinfra();
+  t.integracao.ChecaContaMultiCte();
+  t.creditoCobranca.ChecaHoraMaiorAcumulo();
+  t.faturamento.PostaGeraSaidaEstoque();
+  t.expedicao.ChecaLayoutEtiquetaCliente();
+  t.expedicao.ChecaCamaraSeparacao();
 }
 
 void TF_ParametrosVendaDetalhe::Grava() {
   if (!MainTable) throw erp::db::StateError(QStringLiteral("O editor não tem tabela principal."));
   ChecagensDeGravacao();
-  // 8. Child lists: each posts with its tab. The observation goes into its cache here and is
-  //    written in the row's own transaction (GravaNaTransacao).
+  // Pending: the contingency and agent-exception lists are posted here.
+  abas_->creditoCobranca.PostaListas();
+  // The observation goes into its cache here and is written in the row's own transaction
+  // (GravaNaTransacao).
   Query* obs = Observacao();
   gravaObservacao_ = ObservacaoAlterada();
   if (obs && obs->IsEditing()) obs->Post();
@@ -603,7 +467,7 @@ void TF_ParametrosVendaDetalhe::GravaConcluida() {
 
 bool TF_ParametrosVendaDetalhe::FormCloseQuery() {
   // Closing waits for the client label layout, also for Sair.
-  ChecaLayoutEtiquetaCliente();
+  abas_->expedicao.ChecaLayoutEtiquetaCliente();
   if (!MainTable || NO_Update) {
     FormClose();
     return true;
@@ -633,6 +497,8 @@ bool TF_ParametrosVendaDetalhe::FormCloseQuery() {
 }
 
 void TF_ParametrosVendaDetalhe::FormClose() {
+  // The row goes back to the browse list: the rules stop following it.
+  regras_->Stop();
   // Q_AnaliseCredito comes with the credit tab. The observation was saved with the row or
   // discarded by the question; its data set is closed.
   if (Query* obs = Observacao(); obs && obs->Active()) {

@@ -3,11 +3,15 @@
 // "Detalhes Parâmetros Módulo de Vendas": the editor of one sales-parameter row. It edits the
 // browse screen's MainTable in place through the detail editor's calling contract (NovoRegistro,
 // AlteraRegistro, ExcluiRegistro). Its controls are built from the editor's structure declared as
-// data (EditorLayout.h, PropertyGrids.h) and reached by their design names.
+// data (EditorLayout.h, PropertyGrids.h) and reached by their design names. The behaviour of each
+// tab lives in its tab unit (tabs/); the editor keeps the frame (company combo, toolbar, the row's
+// observation) and the order of the steps of its show and its save, each step a call into the
+// tab it belongs to.
 
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "framework/C_DetailGridXE.h"
 #include "parameters/record/EditorAccess.h"
@@ -16,8 +20,13 @@ class QComboBox;
 class QTabWidget;
 
 namespace erp::parameters {
+class DataRules;
 class LookupEngine;
-}
+namespace tabs {
+struct Abas;
+class TabUnit;
+}  // namespace tabs
+}  // namespace erp::parameters
 
 // The save's checks of the browse screen reach the editor through EditorAccess.
 class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
@@ -70,6 +79,15 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   // How many widgets the editor holds (for the figures of the build).
   int NumeroWidgets() const;
 
+  // The tab units in tab order, and the rules that follow the row's data.
+  std::vector<erp::parameters::tabs::TabUnit*> Abas() const;
+  erp::parameters::DataRules& Regras() const { return *regras_; }
+
+  // A refusal of the editor's own checks: the warning, the move to the control, the silent abort.
+  [[noreturn]] void Refuse(const QString& text, const QString& focus = {});
+  // True when the row's account in that column has cost centres (it then needs a cost object).
+  bool ContaPossuiCentroCusto(const QString& contaColumn) const;
+
   // Handlers.
   void FormCreate() override;
   void FormShow() override;
@@ -87,20 +105,23 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void GravaDesfeita() override;
   void GravaConcluida() override;
 
-  // Enabling routines shared by several tabs.
-  void BloqueiaCamposCancelamentoAbatimento();
-
  private:
   erp::db::Query* Observacao() const;
   bool Inserindo() const;
   bool ObservacaoAlterada() const;
-  double Numero(const QString& column) const;
-  void ChecaLayoutEtiquetaCliente();
-  void ChecagensDeGravacao();
-  void Refuse(const QString& text, const QString& focus = {});
   void Conecta(erp::db::Query& list);
+  // Steps of the show that belong to the frame, not to a tab.
+  void PreparaLinha();
+  void ReabreObservacao();
+  void PreparaEmpresa();
+  void AbreEmpresasELayouts();
+  void LePlanoContasUnificado();
+  void LeEnderecamentoCamara();
+  void ChecagensDeGravacao();
 
   std::unique_ptr<erp::parameters::LookupEngine> lookups_;
+  std::unique_ptr<erp::parameters::DataRules> regras_;
+  std::unique_ptr<erp::parameters::tabs::Abas> abas_;
   // The observation a save writes with the row, taken before the transaction starts.
   bool gravaObservacao_ = false;
   erp::db::Value observacao_;

@@ -1,0 +1,25 @@
+#pragma once
+
+// The "Certificado Inspeção Sanitária" tab: certificate notes and their printing.
+
+#include "parameters/editor/tabs/TabUnit.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace erp::ui {
+class PropertyGrid;
+}
+
+namespace erp::parameters::tabs {
+
+class CertificadoInspecao : public TabUnit {
+ public:
+  CertificadoInspecao(TF_ParametrosVendaDetalhe& editor, DataRules& rules);
+};
+
+}  // namespace erp::parameters::tabs

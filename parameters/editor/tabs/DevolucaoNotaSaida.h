@@ -1,0 +1,37 @@
+#pragma once
+
+// The "Devolução Nota de Saída" tab: title rebates on returns and the cancellation codes.
+
+#include "parameters/editor/tabs/TabUnit.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace erp::ui {
+class PropertyGrid;
+}
+
+namespace erp::parameters::tabs {
+
+class DevolucaoNotaSaida : public TabUnit {
+ public:
+  DevolucaoNotaSaida(TF_ParametrosVendaDetalhe& editor, DataRules& rules);
+
+  // The cancellation codes are entered once and then only displayed: a filled code and its
+  // search button are disabled.
+  void BloqueiaCamposCancelamentoAbatimento();
+  void DBCheckBox16Click();
+
+  QLineEdit* DBEdit95 = nullptr;
+  QLineEdit* DBEdit96 = nullptr;
+  QLineEdit* DBEdit97 = nullptr;
+  QToolButton* SpeedButton44 = nullptr;
+  QToolButton* b_OcorrenciaPagar = nullptr;
+  QToolButton* b_EspeciedebitoComissao = nullptr;
+};
+
+}  // namespace erp::parameters::tabs

@@ -1,0 +1,31 @@
+#pragma once
+
+// The "Estoque" tab: reserved stock and negative stock of orders.
+
+#include "parameters/editor/tabs/TabUnit.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace erp::ui {
+class PropertyGrid;
+}
+
+namespace erp::parameters::tabs {
+
+class Estoque : public TabUnit {
+ public:
+  Estoque(TF_ParametrosVendaDetalhe& editor, DataRules& rules);
+
+  // Negative stock on orders is a choice only where reserved stock is used.
+  void ckbUtilizaEstoqueReservadoClick();
+
+  QCheckBox* ckbUtilizaEstoqueReservado = nullptr;
+  QCheckBox* DBCheckBoxEstoqueNegativo = nullptr;
+};
+
+}  // namespace erp::parameters::tabs

@@ -1,0 +1,42 @@
+#pragma once
+
+// The "Frete" tab: freight bills of purchases and sales, CT-e and freight closing.
+
+#include "parameters/editor/tabs/TabUnit.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace erp::ui {
+class PropertyGrid;
+}
+
+namespace erp::parameters::tabs {
+
+class Frete : public TabUnit {
+ public:
+  Frete(TF_ParametrosVendaDetalhe& editor, DataRules& rules);
+
+  // The CT-e settings apply only where the company issues CT-e.
+  void DBCheckBox57Click();
+  // The inner page control starts on "Entradas - CTRC".
+  void MostraEntradasCtrc();
+  // With the unified chart of accounts the commitment captions name accounts.
+  void LegendasEmpenho(bool contaContabil);
+  // Freight closing at billing and the delivery fee by sector.
+  void DBCheckBox37Click();
+  void HabilitaTaxaEntregaSetor(bool status);
+
+  QCheckBox* DBCheckBox57 = nullptr;
+  QWidget* GroupBox25 = nullptr;
+  QLabel* Label35 = nullptr;
+  QLabel* Label65 = nullptr;
+  QLabel* Label66 = nullptr;
+  QTabWidget* PageControl2 = nullptr;
+};
+
+}  // namespace erp::parameters::tabs
