@@ -31,13 +31,13 @@ QDateTime ProximaExecucaoJob(double hora);
 double NovoNumeroJob(erp::db::Connection& conexao);
 
 // The steps of the save that keep the jobs in step, in the order they run.
-void JobNotificacaoTitulos(const RegistroEmGravacao& r);   // step 41
-void JobCancelamentoPedidos(const RegistroEmGravacao& r);  // step 42
-void IntegracaoSafeTrace(const RegistroEmGravacao& r);     // step 43
-void JobPontualidade(const RegistroEmGravacao& r);         // step 44
-void JobInatividade(const RegistroEmGravacao& r);          // step 45
-void JobInadimplencia(const RegistroEmGravacao& r);        // step 46
-void JobMaiorAcumulo(const RegistroEmGravacao& r);         // step 47
-void JobMaiorExposicao(const RegistroEmGravacao& r);       // step 48
+void JobNotificacaoTitulos(const RegistroEmGravacao& r);
+void JobCancelamentoPedidos(const RegistroEmGravacao& r);
+void IntegracaoSafeTrace(const RegistroEmGravacao& r);
+void JobPontualidade(const RegistroEmGravacao& r);
+void JobInatividade(const RegistroEmGravacao& r);
+void JobInadimplencia(const RegistroEmGravacao& r);
+void JobMaiorAcumulo(const RegistroEmGravacao& r);
+void JobMaiorExposicao(const RegistroEmGravacao& r);
 
 }  // namespace erp::parameters

@@ -223,72 +223,72 @@ class Validacao : public RegistroEmGravacao {
 
   void Executa() {
     // Row rules and the stored keys of the typed codes.
-    LimiteDataRomaneio();                 // 1
-    HoraMaiorAcumuloNula();               // 2
-    HoraBloqueioInatividadeNula();        // 3
-    RotinaBloqueioInadimplenciaPadrao();  // 4
-    SerieNfeEntradaProdutorRural();       // 5
-    SerieNfeSaidaProdutorRural();         // 6
-    BloqueioInatividade();                // 7
-    TipoBaixaCancelamentoNota();          // 8
-    InstrucaoCancelamentoNota();          // 9
-    ValidaLinhaProdPedidoWebNula();       // 10
-    MarcadoresConsumidorFinalDanfe();     // 11
-    ObrigaNumeroLoteRecepcao();           // 12
-    ObrigaDataValidadeRecepcao();         // 13
-    CategoriaFreteSaida();                // 14
-    CategoriaTransferencia();             // 15
-    RazaoSocialDaEmpresa();               // 16
-    SituacoesClienteDosCodigos();         // 17
-    VisualizarTipoAgente();               // 18
-    EspeciesEContaDosCodigos();           // 19
-    AbatimentoTituloDevolucao();          // 20
-    IcmsStAntecipado();                   // 21
-    CategoriaViagemDoCodigo();            // 22
-    OperacaoCategoriaTransferencia();     // 23
+    LimiteDataRomaneio();
+    HoraMaiorAcumuloNula();
+    HoraBloqueioInatividadeNula();
+    RotinaBloqueioInadimplenciaPadrao();
+    SerieNfeEntradaProdutorRural();
+    SerieNfeSaidaProdutorRural();
+    BloqueioInatividade();
+    TipoBaixaCancelamentoNota();
+    InstrucaoCancelamentoNota();
+    ValidaLinhaProdPedidoWebNula();
+    MarcadoresConsumidorFinalDanfe();
+    ObrigaNumeroLoteRecepcao();
+    ObrigaDataValidadeRecepcao();
+    CategoriaFreteSaida();
+    CategoriaTransferencia();
+    RazaoSocialDaEmpresa();
+    SituacoesClienteDosCodigos();
+    VisualizarTipoAgente();
+    EspeciesEContaDosCodigos();
+    AbatimentoTituloDevolucao();
+    IcmsStAntecipado();
+    CategoriaViagemDoCodigo();
+    OperacaoCategoriaTransferencia();
     // Accounts, categories and master data.
-    ContasECategoriasDeEntrada();      // 24
-    NumerosTabelaPrecoDuplicados();    // 25
-    RemessaArmazenagem();              // 26
-    EstoqueImportacaoNota();           // 27
-    LimiteQuebraPesoNulo();            // 28
-    EspecieComissaoCancelamento();     // 29
-    EmitenteCte();                     // 30
-    LayoutTesteiraRecepcao();          // 31
-    LayoutTendalRecepcao();            // 32
-    LayoutEtiquetaClienteExpedicao();  // 33
-    TipoMovEstornoEstoque();           // 34
-    CanhotoPendenteDias();             // 35
-    DespesaDescarga();                 // 36
-    DespesaTaxaEntrega();              // 37
-    AlmoxarifadoPadraoRecepcao();      // 38
-    CondicaoDescontoPorCliente();      // 39
-    EntidadesAtivas();                 // 40
+    ContasECategoriasDeEntrada();
+    NumerosTabelaPrecoDuplicados();
+    RemessaArmazenagem();
+    EstoqueImportacaoNota();
+    LimiteQuebraPesoNulo();
+    EspecieComissaoCancelamento();
+    EmitenteCte();
+    LayoutTesteiraRecepcao();
+    LayoutTendalRecepcao();
+    LayoutEtiquetaClienteExpedicao();
+    TipoMovEstornoEstoque();
+    CanhotoPendenteDias();
+    DespesaDescarga();
+    DespesaTaxaEntrega();
+    AlmoxarifadoPadraoRecepcao();
+    CondicaoDescontoPorCliente();
+    EntidadesAtivas();
     // Scheduled jobs and the Safe Trace integration.
-    JobNotificacaoTitulos(*this);   // 41
-    JobCancelamentoPedidos(*this);  // 42
-    IntegracaoSafeTrace(*this);     // 43
-    JobPontualidade(*this);         // 44
-    JobInatividade(*this);          // 45
-    JobInadimplencia(*this);        // 46
-    JobMaiorAcumulo(*this);         // 47
-    JobMaiorExposicao(*this);       // 48
+    JobNotificacaoTitulos(*this);
+    JobCancelamentoPedidos(*this);
+    IntegracaoSafeTrace(*this);
+    JobPontualidade(*this);
+    JobInatividade(*this);
+    JobInadimplencia(*this);
+    JobMaiorAcumulo(*this);
+    JobMaiorExposicao(*this);
     // Integrations, billing and reception.
-    EspecieCobrancaUltimaVenda();  // 49
-    DespesaPedagioRoteirizacao();  // 50
-    CotaFaturamento();             // 51
-    HoraSaidaFaturamentoManual();  // 52
-    PreCadastroCliente();          // 53
-    TituloFundeinfra();            // 54
-    TipoCadastroPreCadastro();     // 55
-    HorarioDigitacaoPedidos();     // 56
-    NotificacaoLiberacaoPreco();   // 57
-    RetornoAutomaticoEstoque();    // 58
-    ControleDataFaturamento();     // 59
-    AutoTextoFechamentoFrete();    // 60
-    BloqueioEtiquetasDevolucao();  // 61
-    ContaCorrenteFlex();           // 62
-    IntegracaoMultiCte();          // 63
+    EspecieCobrancaUltimaVenda();
+    DespesaPedagioRoteirizacao();
+    CotaFaturamento();
+    HoraSaidaFaturamentoManual();
+    PreCadastroCliente();
+    TituloFundeinfra();
+    TipoCadastroPreCadastro();
+    HorarioDigitacaoPedidos();
+    NotificacaoLiberacaoPreco();
+    RetornoAutomaticoEstoque();
+    ControleDataFaturamento();
+    AutoTextoFechamentoFrete();
+    BloqueioEtiquetasDevolucao();
+    ContaCorrenteFlex();
+    IntegracaoMultiCte();
   }
 
  private:
@@ -331,7 +331,6 @@ class Validacao : public RegistroEmGravacao {
     if (!ok || serie < 920 || serie > 969) RecusaErro(mensagem);
   }
 
-  // 1
   void LimiteDataRomaneio() {
     if (Numero(QStringLiteral("LIMITA_DATA_ROMANEIO")) == 1 &&
         Numero(QStringLiteral("DIAS_DATA_ROMANEIO")) <= 0) {
@@ -339,19 +338,16 @@ class Validacao : public RegistroEmGravacao {
           "Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"));
     }
   }
-  // 2
   void HoraMaiorAcumuloNula() {
     if (Nulo(QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO"))) {
       Define(QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO"), 0);
     }
   }
-  // 3
   void HoraBloqueioInatividadeNula() {
     if (Nulo(QStringLiteral("HORA_BLOQUEIO_INATIVIDADE"))) {
       Define(QStringLiteral("HORA_BLOQUEIO_INATIVIDADE"), 0);
     }
   }
-  // 4
   void RotinaBloqueioInadimplenciaPadrao() {
     if (Numero(QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1 &&
         Nulo(QStringLiteral("ROTINA_BLOQUEIO_INADIMPLENCIA"))) {
@@ -359,19 +355,16 @@ class Validacao : public RegistroEmGravacao {
              QStringLiteral("VORTA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"));
     }
   }
-  // 5
   void SerieNfeEntradaProdutorRural() {
     SerieProdutorRural(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL"),
                        QStringLiteral("Série de NF-e Entrada Produtor Rural fora do intervalo "
                                       "permitido (920 a 969)! Por favor, verifique!"));
   }
-  // 6
   void SerieNfeSaidaProdutorRural() {
     SerieProdutorRural(QStringLiteral("SERIE_NFE_SAI_PRODUTOR_RURAL"),
                        QStringLiteral("Série de NF-e Saída Produtor Rural fora do intervalo "
                                       "permitido (920 a 969)! Por favor, verifique!"));
   }
-  // 7
   void BloqueioInatividade() {
     if (Numero(QStringLiteral("PROCESSA_BLOQUEIO_INATIVIDADE")) != 1) return;
     if (Nulo(QStringLiteral("QUANTIDADE_DIAS_DESBLOQUEADO"))) {
@@ -385,7 +378,6 @@ class Validacao : public RegistroEmGravacao {
                          "na aba Bloqueio / Desbloqueio Cliente"));
     }
   }
-  // 8
   void TipoBaixaCancelamentoNota() {
     if (Nulo(QStringLiteral("CODIGO_BAIXA_CANCELAMENTO_NOTA"))) {
       RecusaErro(
@@ -393,7 +385,6 @@ class Validacao : public RegistroEmGravacao {
                          "Cancelamento Nota. Verifique!"));
     }
   }
-  // 9
   void InstrucaoCancelamentoNota() {
     if (Nulo(QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO"))) {
       RecusaErro(
@@ -401,13 +392,12 @@ class Validacao : public RegistroEmGravacao {
                          "Cancelamento Nota. Verifique!"));
     }
   }
-  // 10
   void ValidaLinhaProdPedidoWebNula() {
     if (Nulo(QStringLiteral("VALIDA_LINHA_PROD_PEDIDO_WEB"))) {
       Define(QStringLiteral("VALIDA_LINHA_PROD_PEDIDO_WEB"), 0);
     }
   }
-  // 11: the consumer section of the additional DANFE data must open before it closes.
+  // The consumer section of the additional DANFE data must open before it closes.
   void MarcadoresConsumidorFinalDanfe() {
     const QString dados = TextoControle(QStringLiteral("mmDados"));
     const qsizetype inicio = dados.indexOf(QLatin1String("<inicio_trecho_consumidor_final>")) + 1;
@@ -420,19 +410,17 @@ class Validacao : public RegistroEmGravacao {
                          "da variável <final_trecho_consumidor_final> "));
     }
   }
-  // 12
   void ObrigaNumeroLoteRecepcao() {
     if (Numero(QStringLiteral("UTILIZA_NUMERO_LOTE_RECEPCAO")) == 0) {
       Define(QStringLiteral("OBRIGA_NUMERO_LOTE_RECEPCAO"), 0);
     }
   }
-  // 13
   void ObrigaDataValidadeRecepcao() {
     if (Numero(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO")) == 0) {
       Define(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO"), 0);
     }
   }
-  // 14 and 15: the category check shows its own message.
+  // The category check shows its own message.
   void CategoriaPedido(const QString& coluna, const QString& foco) {
     if (!Alterado(coluna)) return;
     if (!CategoriaPedidoAtiva(Numero(coluna))) {
@@ -457,7 +445,6 @@ class Validacao : public RegistroEmGravacao {
     }
     Define(QStringLiteral("RAZAO_SOCIAL"), empresas->FieldByName(QStringLiteral("nome")).AsValue());
   }
-  // 17
   void SituacoesClienteDosCodigos() {
     static const std::pair<const char*, const char*> pares[] = {
         {"CODIGO_SITUACAO", "SITUACAO_CLIENTE_AUTO_BLOQUEIO"},
@@ -477,7 +464,6 @@ class Validacao : public RegistroEmGravacao {
       Define(QString::fromLatin1(chave), valor);
     }
   }
-  // 18
   void VisualizarTipoAgente() {
     const Value empresa = Campo(QStringLiteral("CODIGO_EMPRESA")).AsValue();
     bool temLinhas = false;
@@ -493,7 +479,6 @@ class Validacao : public RegistroEmGravacao {
     }
     Define(QStringLiteral("VISUALIZAR_TIPO_AGENTE"), temLinhas ? 1 : 0);
   }
-  // 19
   Value EspecieTitulo(const QString& colunaCodigo) const {
     return ChaveNumerica(RetornaCampo(
         QStringLiteral("VORTA_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
@@ -525,7 +510,6 @@ class Validacao : public RegistroEmGravacao {
     Define(QStringLiteral("ESPECIE_TITULO_MEIA_NOTA"),
            EspecieTitulo(QStringLiteral("CODIGO_ESPECIE_MEIA_NOTA")));
   }
-  // 20
   void AbatimentoTituloDevolucao() {
     if (Numero(QStringLiteral("ABATIMENTO_TITULO_DEVOLUCAO")) == 1 &&
         Nulo(QStringLiteral("CODIGO_BAIXA_DEVOLUCAO"))) {
@@ -534,7 +518,7 @@ class Validacao : public RegistroEmGravacao {
                  QStringLiteral("DBEdit23"));
     }
   }
-  // 21: the advance ICMS-ST guide needs all three settings or none.
+  // The advance ICMS-ST guide needs all three settings or none.
   void IcmsStAntecipado() {
     const QString empresa = QStringLiteral("EMPRESA_LOCAL_ICMSST_ANT");
     const QString conta = QStringLiteral("CONTA");
@@ -564,7 +548,6 @@ class Validacao : public RegistroEmGravacao {
                          "Verificar Tabela de Rateio! "));
     }
   }
-  // 22
   void CategoriaViagemDoCodigo() {
     Define(QStringLiteral("ID_CATEGORIA_VIAGEM"),
            ChaveNumerica(
@@ -572,7 +555,6 @@ class Validacao : public RegistroEmGravacao {
                             QStringLiteral("ID_CATEGORIA_VIAGEM"), QStringLiteral("CODIGO"), {},
                             ValorTexto(Texto(QStringLiteral("CODIGO_CATEGORIA_VIAGEM"))))));
   }
-  // 23
   void OperacaoCategoriaTransferencia() {
     if (Nulo(QStringLiteral("CATEGORIA_TRANSFERENCIA"))) return;
     if (!Existe(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"CÓDIGO\" FROM "
@@ -583,7 +565,7 @@ class Validacao : public RegistroEmGravacao {
       RecusaErro(QStringLiteral("Categoria de Saída de Transferência inválida! "));
     }
   }
-  // 24: only with the unified chart of accounts.
+  // Only with the unified chart of accounts.
   void ContasECategoriasDeEntrada() {
     if (Editor.PlanoContasUnificado() != 1) return;
     Editor.verifica_conta_contabil(Numero(QStringLiteral("EMPENHO_ICMS")));
@@ -633,7 +615,7 @@ class Validacao : public RegistroEmGravacao {
       RecusaErro(receber);
     }
   }
-  // 25: the editor's check shows the list of tables itself.
+  // The editor's check shows the list of tables itself.
   void NumerosTabelaPrecoDuplicados() {
     if (Editor.ExisteInconsistenciaNumeroTabela(
             Numero(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")) == 1,
@@ -641,7 +623,6 @@ class Validacao : public RegistroEmGravacao {
       erp::db::Abort();
     }
   }
-  // 26
   void RemessaArmazenagem() {
     if (Numero(QStringLiteral("UTILIZA_REMESSA_ARMAZENAGEM")) == 1 &&
         Nulo(QStringLiteral("TIPO_MOV_ARMAZENAGEM"))) {
@@ -650,7 +631,6 @@ class Validacao : public RegistroEmGravacao {
                          "campo Tipo Mov. Estoque corretamente ! "));
     }
   }
-  // 27
   void EstoqueImportacaoNota() {
     if (Numero(QStringLiteral("GERA_ESTOQUE_IMPORTACAO_NOTA")) != 1) return;
     if (Nulo(QStringLiteral("ALMOXARIFADO_ESTOQUE_NOTA"))) {
@@ -664,12 +644,11 @@ class Validacao : public RegistroEmGravacao {
                          "\"Aba Importação Nota Saída\" ! "));
     }
   }
-  // 28
   void LimiteQuebraPesoNulo() {
     if (Vazio(QStringLiteral("LIMITE_QUEBRA_PESO")))
       Define(QStringLiteral("LIMITE_QUEBRA_PESO"), 0);
   }
-  // 29: a commission code that names no commission kind is refused with its own message.
+  // A commission code that names no commission kind is refused with its own message.
   void EspecieComissaoCancelamento() {
     const QString especie = QStringLiteral("ESPECIE_COMISSAO_CANCELAMENTO");
     if (Nulo(QStringLiteral("CODIGO_ESPECIE_CREDITO"))) {
@@ -693,7 +672,7 @@ class Validacao : public RegistroEmGravacao {
                          "para os casos de devolução com titulo a pagar! "));
     }
   }
-  // 30: an emptied issuer code clears the stored issuer too.
+  // An emptied issuer code clears the stored issuer too.
   Value EntidadeEmitente() const {
     const LinhaConsulta l = Linha(
         kEmitenteCte,
@@ -716,7 +695,6 @@ class Validacao : public RegistroEmGravacao {
     }
     Define(QStringLiteral("EMITENTE_ID_ENTIDADE"), id);
   }
-  // 31 and 32
   void LayoutRecepcao(const QString& coluna, const QString& controle, const QString& nome) {
     if (Nulo(coluna) || LayoutExportacaoAtivo(Numero(coluna)) != 0) return;
     if (!TemFoco(controle)) {
@@ -736,7 +714,6 @@ class Validacao : public RegistroEmGravacao {
     LayoutRecepcao(QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO"), QStringLiteral("dbLayoutTendal"),
                    QStringLiteral("Layout Tendal"));
   }
-  // 33
   void LayoutEtiquetaClienteExpedicao() {
     const QString coluna = QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO");
     if (Nulo(coluna) || LayoutExportacaoAtivo(Numero(coluna)) != 0) return;
@@ -750,7 +727,6 @@ class Validacao : public RegistroEmGravacao {
     }
     erp::db::Abort();
   }
-  // 34
   void TipoMovEstornoEstoque() {
     if (Nulo(QStringLiteral("TIPO_MOV_ESTOQUE_CANCELAMENTO"))) return;
     if (!Existe(
@@ -766,7 +742,6 @@ class Validacao : public RegistroEmGravacao {
                          "Tipo de Movimentação de Entrada e que não incida no Custo Médio. "));
     }
   }
-  // 35
   void CanhotoPendenteDias() {
     if (Numero(QStringLiteral("IMPRIME_CANHOTO_PENDENTE_FAT")) == 1 &&
         Numero(QStringLiteral("CANHOTO_PENDENTE_DIAS")) < 0) {
@@ -775,7 +750,6 @@ class Validacao : public RegistroEmGravacao {
                          "a zero. Por favor verifique."));
     }
   }
-  // 36
   void DespesaDescarga() {
     const QString codigo = QStringLiteral("CODIGO_DESPESA_DESCARGA");
     if (Nulo(codigo)) return;
@@ -793,7 +767,6 @@ class Validacao : public RegistroEmGravacao {
     Define(QStringLiteral("SEQUENCIAL_TIPO_DESPESA_DESCAR"),
            l.Campo(QStringLiteral("SEQUENCIAL_TIPO_DESPESA")));
   }
-  // 37
   void DespesaTaxaEntrega() {
     if (Numero(QStringLiteral("TAXA_ENTREGA_SETOR")) != 1) {
       Limpa(QStringLiteral("DESPESA_TAXA_ENTREGA"));
@@ -820,7 +793,6 @@ class Validacao : public RegistroEmGravacao {
     Define(QStringLiteral("DESPESA_TAXA_ENTREGA"),
            l.Campo(QStringLiteral("SEQUENCIAL_TIPO_DESPESA")));
   }
-  // 38
   void AlmoxarifadoPadraoRecepcao() {
     if (Numero(QStringLiteral("UTILIZA_ALMOX_PADRAO_RECEPCAO")) != 1) return;
     if (Numero(QStringLiteral("ALMOXARIFADO_PADRAO_RECEPCAO")) == 0) {
@@ -839,7 +811,6 @@ class Validacao : public RegistroEmGravacao {
           QStringLiteral("Almoxarifado Informado na Recepção não Pertence a esta Empresa!"));
     }
   }
-  // 39
   void CondicaoDescontoPorCliente() {
     if (Texto(QStringLiteral("CONDICAO_DESCONTO")) != QLatin1String("C")) return;
     if (Existe(QStringLiteral("SELECT CODIGO_CLIENTE FROM VORTA_VEN.CONDICAO_DESCONTO WHERE "
@@ -853,7 +824,7 @@ class Validacao : public RegistroEmGravacao {
                          "mais de uma vez! Verifique!"));
     }
   }
-  // 40: a code naming no entity (or an entity without id) reads as an inactive entity.
+  // A code naming no entity (or an entity without id) reads as an inactive entity.
   void EntidadesAtivas() {
     struct Entidade {
       const char* coluna;
@@ -901,7 +872,6 @@ class Validacao : public RegistroEmGravacao {
       if (EntidadeAtiva(id.AsFloat()) == 0) RecusaErro(QString::fromUtf8(e.mensagem));
     }
   }
-  // 49
   void EspecieCobrancaUltimaVenda() {
     if (Numero(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")) != 0) {
       if (Vazio(QStringLiteral("ID_ESPECIE_COBRANCA_PADRAO"))) {
@@ -914,7 +884,7 @@ class Validacao : public RegistroEmGravacao {
       Limpa(QStringLiteral("ID_ESPECIE_COBRANCA_PADRAO"));
     }
   }
-  // 50: the toll expense belongs to the "Pathfind" layout (3) only.
+  // The toll expense belongs to the "Pathfind" layout (3) only.
   void DespesaPedagioRoteirizacao() {
     const QString descricao = QStringLiteral("DESCRICAO_DESPESA_PEDAGIO");
     const QString id = QStringLiteral("ID_TIPO_DESPESA_PEDAGIO");
@@ -940,7 +910,6 @@ class Validacao : public RegistroEmGravacao {
     Define(descricao, l.Campo(QStringLiteral("DESCRICAO")));
     Define(id, l.Campo(QStringLiteral("SEQUENCIAL_TIPO_DESPESA")));
   }
-  // 51
   void CotaFaturamento() {
     if (Numero(QStringLiteral("COTA_FATURAMENTO_ATE")) != 1) return;
     const QString dias = Texto(QStringLiteral("COTA_QUANTIDADE_DIAS")).trimmed();
@@ -953,7 +922,6 @@ class Validacao : public RegistroEmGravacao {
                    QStringLiteral("DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS"));
     erp::db::Abort();
   }
-  // 52
   void HoraSaidaFaturamentoManual() {
     if (Numero(QStringLiteral("HORA_SAIDA_FATURAMENTO")) != 1 ||
         Fn_CalculoFaturamentoMetodoM(Conexao())) {
@@ -967,7 +935,6 @@ class Validacao : public RegistroEmGravacao {
                    QStringLiteral("DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO"));
     erp::db::Abort();
   }
-  // 53
   void PreCadastroCliente() {
     if (Numero(QStringLiteral("OBRIG_INF_ADIC_PRE_CADASTRO")) != 1) return;
     for (const char* coluna :
@@ -981,7 +948,6 @@ class Validacao : public RegistroEmGravacao {
       }
     }
   }
-  // 54
   void TituloFundeinfra() {
     if (Numero(QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA")) != 1) return;
     for (const char* coluna : {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA",
@@ -994,7 +960,7 @@ class Validacao : public RegistroEmGravacao {
       }
     }
   }
-  // 55: changing the registration type needs the user's right to it; without it the save goes on
+  // Changing the registration type needs the user's right to it; without it the save goes on
   // with the type the row had.
   void TipoCadastroPreCadastro() {
     const QString controle = QStringLiteral("DBEdittipocadastro");
@@ -1026,7 +992,6 @@ class Validacao : public RegistroEmGravacao {
     }
     Define(chave, id);
   }
-  // 56
   void HorarioDigitacaoPedidos() {
     if (Numero(QStringLiteral("ATIVA_HORARIO_PEDIDOS")) != 1) return;
     if (Nulo(QStringLiteral("HORA_INICIAL"))) {
@@ -1052,7 +1017,6 @@ class Validacao : public RegistroEmGravacao {
                          "verifique!"));
     }
   }
-  // 57
   void NotificacaoLiberacaoPreco() {
     const QString id = QStringLiteral("ID_AUTO_TEXTO_LIBERACAO_PRECO");
     if (Numero(QStringLiteral("UTILIZA_NOTIFICACAO_LIB_PRECO")) != 1) {
@@ -1074,7 +1038,6 @@ class Validacao : public RegistroEmGravacao {
                          "verifique."));
     }
   }
-  // 58
   void RetornoAutomaticoEstoque() {
     if (Numero(QStringLiteral("REALIZA_RECEPCAO_AUTO")) == 1 &&
         Nulo(QStringLiteral("CODIGO_DESTINO"))) {
@@ -1084,7 +1047,7 @@ class Validacao : public RegistroEmGravacao {
                          "recepção!"));
     }
   }
-  // 59: the workstation's date; today is accepted.
+  // The workstation's date; today is accepted.
   void ControleDataFaturamento() {
     if (Numero(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")) != 1) return;
     if (Vazio(QStringLiteral("DATA_INICIO_CONTROLE_FAT"))) {
@@ -1099,7 +1062,6 @@ class Validacao : public RegistroEmGravacao {
                          "inválida, porque é maior que a data atual!"));
     }
   }
-  // 60
   void AutoTextoFechamentoFrete() {
     const QString id = QStringLiteral("ID_AUTO_TEXTO_LOGISTICA");
     if (VazioSemBrancos(id)) return;
@@ -1125,7 +1087,6 @@ class Validacao : public RegistroEmGravacao {
     Foca(QStringLiteral("edtAutoTextoEmail"));
     erp::db::Abort();
   }
-  // 61
   [[noreturn]] void RecusaBloqueioDevolucao(bool erro, const QString& texto,
                                             const QString& foco) const {
     if (erro) {
@@ -1208,7 +1169,6 @@ class Validacao : public RegistroEmGravacao {
                               motivo);
     }
   }
-  // 62
   void ContaCorrenteFlex() {
     const QString inicio = QStringLiteral("CONTA_CORRENTE_FLEX_INICIO");
     if (Numero(QStringLiteral("CONTA_CORRENTE_FLEX_UTILIZA")) != 1) {
@@ -1224,7 +1184,6 @@ class Validacao : public RegistroEmGravacao {
                          "Flex. Por favor verifique"));
     }
   }
-  // 63
   void IntegracaoMultiCte() {
     const QString filial = QStringLiteral("CODIGO_FILIAL_INTEG_MULTI_CTE");
     const QString api = QStringLiteral("ID_INTEGRACAO_API_MULTI_CTE");
