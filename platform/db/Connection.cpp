@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/sql/EmbeddedServices.h"
+#include "platform/sql/EmbeddedStatement.h"
 #include "platform/sql/Translator.h"
 
 namespace erp::db {
@@ -157,13 +158,8 @@ class Connection::SqliteStatementCache {
       return entries_[*it].stmt;
     }
     sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, nullptr) !=
-        SQLITE_OK) {
-      const QString message = SqliteError(db_);
-      sqlite3_finalize(stmt);
-      throw DatabaseError(message);
-    }
+    const std::string error = erp::sql::PrepareOne(db_, sql.toUtf8(), &stmt);
+    if (!error.empty()) throw DatabaseError(QString::fromStdString(error));
     if (stmt == nullptr) throw DatabaseError(QStringLiteral("Instrução SQL vazia."));
     if (it == index_.end()) {
       index_.insert(sql, static_cast<int>(entries_.size()));
@@ -400,9 +396,18 @@ void Connection::CountStatement(bool mayFail) {
   }
 }
 
+// Drivers stop reading a statement at a NUL byte and run what came before it: such a text is
+// refused whatever the driver.
+static void RefuseNul(const QString& sql) {
+  if (sql.contains(QChar(0))) {
+    throw DatabaseError(QStringLiteral("A instrução SQL contém um caractere nulo."));
+  }
+}
+
 std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamList& params) {
   if (!open_)
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+  RefuseNul(sql);
   CountStatement();
   return IsEmbedded() ? OpenSqliteCursor(sql, params) : OpenQtCursor(sql, params);
 }
@@ -410,6 +415,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamLi
 int Connection::Execute(const QString& sql, const ParamList& params) {
   if (!open_)
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+  RefuseNul(sql);
   CountStatement();
   return IsEmbedded() ? ExecuteSqlite(sql, params) : ExecuteQt(sql, params);
 }

@@ -60,12 +60,53 @@ void BindVariant(sqlite3_stmt* stmt, int i, const QVariant& v) {
   }
 }
 
-Stmt::Stmt(sqlite3* db, const QString& sql) : db_(db) {
-  const QByteArray utf8 = sql.toUtf8();
-  if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, nullptr) !=
-      SQLITE_OK) {
-    throw ServiceError(sqlite3_errmsg(db));
+namespace {
+
+// The position after the blanks and comments that start at `p`.
+const char* SkipBlanksAndComments(const char* p, const char* end) {
+  while (p < end) {
+    if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') {
+      ++p;
+    } else if (end - p >= 2 && p[0] == '-' && p[1] == '-') {
+      while (p < end && *p != '\n') ++p;
+    } else if (end - p >= 2 && p[0] == '/' && p[1] == '*') {
+      const char* close = p + 2;
+      while (close + 1 < end && !(close[0] == '*' && close[1] == '/')) ++close;
+      if (close + 1 >= end) return p;  // an unclosed comment is not a blank
+      p = close + 2;
+    } else {
+      return p;
+    }
   }
+  return p;
+}
+
+}  // namespace
+
+std::string PrepareOne(sqlite3* db, const QByteArray& utf8, sqlite3_stmt** stmt) {
+  *stmt = nullptr;
+  if (utf8.contains('\0')) return "A instrução SQL contém um caractere nulo.";
+  const char* begin = utf8.constData();
+  const char* end = begin + utf8.size();
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, begin, static_cast<int>(utf8.size()), stmt, &tail) != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(db);
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+    return message.empty() ? std::string("Erro ao preparar a instrução SQL.") : message;
+  }
+  if (tail && SkipBlanksAndComments(tail, end) != end) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+    return "A instrução SQL tem texto depois do fim do comando; envie um comando por vez.";
+  }
+  return {};
+}
+
+Stmt::Stmt(sqlite3* db, const QString& sql) : db_(db) {
+  const std::string error = PrepareOne(db, sql.toUtf8(), &stmt_);
+  if (!error.empty()) throw ServiceError(error);
+  if (!stmt_) throw ServiceError("Instrução SQL vazia.");
 }
 
 Stmt::~Stmt() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <string>
 
 #include "platform/sql/EmbeddedServices.h"
 
@@ -11,6 +12,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace erp::sql {
+
+// Prepares exactly one statement. SQLite prepares the text up to the end of the first statement
+// and ignores the rest, so a NUL byte, or anything after the statement but blanks and comments,
+// would run only part of what was sent: both are refused. Returns the error text (empty on
+// success); on success *stmt holds the statement (null for a text of blanks and comments only).
+std::string PrepareOne(sqlite3* db, const QByteArray& utf8, sqlite3_stmt** stmt);
 
 // Binds a value: null, integer, real, ISO date text, bytes or text (empty text as null).
 void BindVariant(sqlite3_stmt* stmt, int i, const QVariant& v);
