@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPointer>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,29 @@ char* applicationArgv[] = {applicationName, nullptr};
 // Screens shown without waiting: they stay open until LibExit.
 std::vector<QPointer<TF_ParametrosVenda>> openScreens;
 
+// A host that ends (or unloads the module) without LibExit: what the module made is released while
+// the window layer and Qt's process-wide objects still exist. Handlers of the end of the process
+// run last-registered first, and Qt makes some of its process-wide objects (the database
+// connections' registry among them) only while the module works; so the handler is registered
+// again at the end of every export, and the last one, registered after everything the module's
+// work made, releases; the earlier ones find nothing left. A host whose own window layer is
+// already gone leaves the module's objects to the end of the process: releasing widgets without
+// it would crash, and the database keeps what was committed either way.
+void ReleaseAtExit() {
+  if (Global_Library == nullptr && !ownApplication) return;
+  if (QCoreApplication::instance() == nullptr) {
+    openScreens.clear();
+    F_PesquisaGlobalXE = nullptr;
+    Global_Library = nullptr;
+    return;
+  }
+  LibExit();
+}
+
+void RegisterReleaseAtExit() {
+  std::atexit(ReleaseAtExit);
+}
+
 // The window layer and the shared search dialog need a QApplication, which may not exist while
 // the library is being loaded; both are made ready by the first export that runs.
 void EnsureWindowLayer() {
@@ -52,7 +76,7 @@ void RequireConnected() {
 }
 
 template <typename F>
-int Export(F&& body) {
+int ExportBody(F&& body) {
   lastError.clear();
   try {
     body();
@@ -67,22 +91,18 @@ int Export(F&& body) {
   return -1;
 }
 
+template <typename F>
+int Export(F&& body) {
+  const int result = ExportBody(std::forward<F>(body));
+  RegisterReleaseAtExit();
+  return result;
+}
+
 // Load: the global data module with its connection closed, and the process-wide date format
 // dd/mm/yyyy (the pt-BR locale's short format). No database work happens at load.
 __attribute__((constructor)) void ModuleLoad() {
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   Global_Library = new TGlobal_Library();
-}
-
-// Unloading without LibExit still releases what is left, screens first.
-__attribute__((destructor)) void ModuleUnload() {
-  // Without a window layer left (the host is exiting) nothing can be released safely.
-  if (Global_Library != nullptr && QCoreApplication::instance() != nullptr) {
-    try {
-      LibExit();
-    } catch (...) {
-    }
-  }
 }
 
 }  // namespace
