@@ -77,6 +77,39 @@ void BM_HashMapLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_HashMapLookup)->Unit(benchmark::kMicrosecond);
 
+// Growth with the length of the text: a chain of N arithmetic terms ending in `||`, and N
+// concatenations each in parentheses at the deepest nesting allowed. The time per term should
+// stay flat as N grows (linear work).
+void BM_OperatorChain(benchmark::State& state) {
+  QString text = QStringLiteral("SELECT 1");
+  for (int64_t i = 0; i < state.range(0); ++i) text += QStringLiteral(" + 1 * 2");
+  text += QStringLiteral(" || 'x' FROM DUAL");
+  for (auto _ : state) {
+    erp::sql::ClearTranslationCache();
+    benchmark::DoNotOptimize(erp::sql::TranslateForSqlite(text));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OperatorChain)
+    ->RangeMultiplier(4)
+    ->Range(1000, 64000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_NestedCaseConcatenation(benchmark::State& state) {
+  QString inner = QStringLiteral("'a'");
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    inner = QStringLiteral("CASE WHEN 1 = 1 THEN ") + inner + QStringLiteral(" || 'x' END");
+  }
+  const QString text = QStringLiteral("SELECT ") + inner + QStringLiteral(" FROM DUAL");
+  for (auto _ : state) {
+    erp::sql::ClearTranslationCache();
+    benchmark::DoNotOptimize(erp::sql::TranslateForSqlite(text));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_NestedCaseConcatenation)->Arg(64)->Arg(128)->Arg(255)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

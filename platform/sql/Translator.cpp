@@ -4,6 +4,7 @@
 #include <array>
 #include <mutex>
 #include <shared_mutex>
+#include <string>
 #include <unordered_map>
 
 #include "platform/sql/RoutineNames.h"
@@ -181,6 +182,22 @@ class StatementRewriter {
     }
     if (!stack.empty()) throw TranslationError("unbalanced parentheses");
     return match;
+  }
+
+  // The END that closes each CASE, found in one pass (-1 for a CASE without END).
+  std::vector<int> CaseEnds(const std::vector<Token>& v) const {
+    std::vector<int> ends(v.size(), -1);
+    std::vector<int> open;
+    for (int i = 0; i < static_cast<int>(v.size()); ++i) {
+      const Token& t = v[static_cast<size_t>(i)];
+      if (IsWord(t, "CASE")) {
+        open.push_back(i);
+      } else if (IsWord(t, "END") && !open.empty()) {
+        ends[static_cast<size_t>(open.back())] = i;
+        open.pop_back();
+      }
+    }
+    return ends;
   }
 
   // ---- Pass 1: identifiers, parameters, schema names, routines, sequences, refusals ----------
@@ -436,6 +453,7 @@ class StatementRewriter {
   struct Run {
     std::vector<std::pair<int, int>> terms;  // [first, end) of each operand
     std::vector<QStringView> ops;            // "||", "+" or "-" before terms[1..]
+    std::vector<int> starts;                 // where each term and each factor begins
     int end = 0;
     bool concat = false;
   };
@@ -443,6 +461,8 @@ class StatementRewriter {
   std::vector<Token> Concatenations(const std::vector<Token>& in) {
     cur_ = &in;
     match_ = Matches(in);
+    caseEnd_ = CaseEnds(in);
+    plain_.assign(in.size(), 0);
     std::vector<Token> out;
     out.reserve(in.size() + 16);
     Process(0, static_cast<int>(in.size()), out);
@@ -461,11 +481,18 @@ class StatementRewriter {
         ++i;
         continue;
       }
-      Run run;
-      if (ParseRun(i, e, run) && run.concat) {
-        EmitRun(run, out);
-        i = run.end;
-        continue;
+      // A run without `||` gives runs without `||` from each of its later terms and factors too:
+      // they are not parsed again, so a long chain costs its length once.
+      if (!plain_[static_cast<size_t>(i)]) {
+        Run run;
+        if (ParseRun(i, e, run)) {
+          if (run.concat) {
+            EmitRun(run, out);
+            i = run.end;
+            continue;
+          }
+          for (int start : run.starts) plain_[static_cast<size_t>(start)] = 1;
+        }
       }
       if (IsPunct(t, u"(")) {
         const int close = match_[static_cast<size_t>(i)];
@@ -504,21 +531,10 @@ class StatementRewriter {
       case TokenKind::Word: {
         const QStringView v = View(t);
         if (EqualsAscii(v, "CASE")) {
-          int depth = 0;
-          for (int m = k + 1; m < e; ++m) {
-            const Token& w = T(m);
-            if (IsPunct(w, u"(")) {
-              m = match_[static_cast<size_t>(m)];
-            } else if (IsWord(w, "CASE")) {
-              ++depth;
-            } else if (IsWord(w, "END")) {
-              if (depth-- == 0) {
-                end = m + 1;
-                return true;
-              }
-            }
-          }
-          return false;
+          const int close = caseEnd_[static_cast<size_t>(k)];
+          if (close < 0 || close >= e) return false;
+          end = close + 1;
+          return true;
         }
         if (InList(v, kExpressionStops)) return false;
         end = k + 1;
@@ -538,9 +554,10 @@ class StatementRewriter {
     }
   }
 
-  bool ParseTerm(int k, int e, int& end) const {
+  bool ParseTerm(int k, int e, int& end, std::vector<int>& starts) const {
     while (k < e && (IsPunct(T(k), u"-") || IsPunct(T(k), u"+"))) k = Next(k + 1, e);
     if (k >= e || !ParseAtom(k, e, end)) return false;
+    starts.push_back(k);
     for (;;) {
       int m = Next(end, e);
       if (m >= e || !(IsPunct(T(m), u"*") || IsPunct(T(m), u"/"))) return true;
@@ -548,13 +565,15 @@ class StatementRewriter {
       while (m < e && (IsPunct(T(m), u"-") || IsPunct(T(m), u"+"))) m = Next(m + 1, e);
       int next = 0;
       if (m >= e || !ParseAtom(m, e, next)) return true;
+      starts.push_back(m);
       end = next;
     }
   }
 
   bool ParseRun(int i, int e, Run& run) const {
     int end = 0;
-    if (!ParseTerm(i, e, end)) return false;
+    if (!ParseTerm(i, e, end, run.starts)) return false;
+    run.starts.push_back(i);
     run.terms.push_back({i, end});
     for (;;) {
       const int op = Next(end, e);
@@ -563,7 +582,8 @@ class StatementRewriter {
       if (!(IsPunct(o, u"||") || IsPunct(o, u"+") || IsPunct(o, u"-"))) break;
       const int start = Next(op + 1, e);
       int next = 0;
-      if (start >= e || !ParseTerm(start, e, next)) break;
+      if (start >= e || !ParseTerm(start, e, next, run.starts)) break;
+      run.starts.push_back(start);
       run.ops.push_back(View(o));
       run.terms.push_back({start, next});
       run.concat = run.concat || IsPunct(o, u"||");
@@ -701,6 +721,8 @@ class StatementRewriter {
   bool ddl_ = false;
   const std::vector<Token>* cur_ = nullptr;
   std::vector<int> match_;
+  std::vector<int> caseEnd_;  // the END of each CASE (-1 elsewhere)
+  std::vector<char> plain_;   // starts of operands already known to hold no `||` run
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -882,9 +904,37 @@ class BlockParser {
   std::vector<BlockStep> steps_;
 };
 
+// Nesting deeper than this (parentheses, or CASE inside CASE) is refused: Oracle's own limits
+// are of this order, and the rewrite recurses once per level.
+constexpr int kMaxNesting = 255;
+
+void CheckNesting(QStringView sql, const std::vector<Token>& raw) {
+  int parens = 0;
+  int cases = 0;
+  for (const Token& t : raw) {
+    if (t.kind == TokenKind::Punct && t.len == 1) {
+      const QChar c = sql[t.pos];
+      if (c == u'(') ++parens;
+      if (c == u')') --parens;
+    } else if (t.kind == TokenKind::Word) {
+      const QStringView w = sql.mid(t.pos, t.len);
+      if (EqualsAscii(w, "CASE")) ++cases;
+      if (EqualsAscii(w, "END") && cases > 0) --cases;
+    } else {
+      continue;
+    }
+    if (parens > kMaxNesting || cases > kMaxNesting) {
+      throw TranslationError("nesting deeper than " + std::to_string(kMaxNesting) + " levels of " +
+                             (parens > kMaxNesting ? "parentheses" : "CASE") + " at position " +
+                             std::to_string(t.pos + 1));
+    }
+  }
+}
+
 std::shared_ptr<const Translation> Translate(const QString& sql) {
   auto result = std::make_shared<Translation>();
   const std::vector<Token> raw = Tokenize(sql);
+  CheckNesting(sql, raw);
   const int n = static_cast<int>(raw.size());
   int first = 0;
   while (first < n && !IsSignificant(raw[static_cast<size_t>(first)])) ++first;

@@ -341,3 +341,69 @@ TEST(Translator, ConcurrentTranslationsAgree) {
 }
 
 }  // namespace
+
+namespace {
+
+QString Nested(int levels, const QString& open, const QString& inner, const QString& close) {
+  QString s;
+  for (int i = 0; i < levels; ++i) s += open;
+  s += inner;
+  for (int i = 0; i < levels; ++i) s += close;
+  return s;
+}
+
+// Deep nesting is refused with the construct and its position before the rewrite recurses into
+// it; nesting up to the limit translates, concatenations inside included.
+TEST(Translator, RefusesNestingDeeperThanTheLimit) {
+  struct Case {
+    const char* what;
+    int levels;
+    QString open, inner, close;
+    bool accepted;
+  };
+  const QString parenOpen = QStringLiteral("(");
+  const QString parenClose = QStringLiteral(" || 'x')");
+  const QString caseOpen = QStringLiteral("CASE WHEN 1 = 1 THEN ");
+  const QString caseClose = QStringLiteral(" || 'x' END");
+  const Case cases[] = {
+      {"parentheses", 255, parenOpen, QStringLiteral("'a'"), parenClose, true},
+      {"parentheses", 256, parenOpen, QStringLiteral("'a'"), parenClose, false},
+      {"parentheses", 30000, parenOpen, QStringLiteral("'a'"), parenClose, false},
+      {"CASE", 255, caseOpen, QStringLiteral("'a'"), caseClose, true},
+      {"CASE", 256, caseOpen, QStringLiteral("'a'"), caseClose, false},
+      {"CASE", 20000, caseOpen, QStringLiteral("'a'"), caseClose, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.levels));
+    const QString sql =
+        QStringLiteral("SELECT ") + Nested(c.levels, c.open, c.inner, c.close) + " FROM DUAL";
+    if (c.accepted) {
+      const auto t = TranslateForSqlite(sql);
+      EXPECT_TRUE(t->sql.contains(QStringLiteral("ORA_CONCAT")));
+      EXPECT_FALSE(t->sql.contains(QStringLiteral("||")));
+    } else {
+      try {
+        TranslateForSqlite(sql);
+        ADD_FAILURE() << "translated";
+      } catch (const TranslationError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(std::string("levels of ") + c.what), std::string::npos) << message;
+        EXPECT_NE(message.find("at position"), std::string::npos) << message;
+      }
+    }
+  }
+}
+
+// A long chain of operators without `||` is left as written, and one with `||` at its end is
+// still one concatenation with the arithmetic before it.
+TEST(Translator, LongOperatorChainsKeepTheirMeaning) {
+  QString chain = QStringLiteral("1");
+  for (int i = 0; i < 2000; ++i) chain += QStringLiteral(" + 1 * 2");
+  const auto plain = TranslateForSqlite(QStringLiteral("SELECT ") + chain + " FROM DUAL");
+  EXPECT_FALSE(plain->sql.contains(QStringLiteral("ORA_CONCAT")));
+  const auto mixed = TranslateForSqlite(QStringLiteral("SELECT ") + chain + " || 'x' FROM DUAL");
+  EXPECT_TRUE(mixed->sql.contains(QStringLiteral("ORA_CONCAT(1 + 1 * 2")));
+  EXPECT_TRUE(mixed->sql.contains(QStringLiteral(", 'x')")));
+}
+
+}  // namespace
