@@ -1,5 +1,7 @@
 #include "globals/Funcoes.h"
 
+#include <cmath>
+
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -134,6 +136,21 @@ QString SubstituiTexto(const QString& texto, const QString& antigo, const QStrin
 }
 
 namespace erp::module {
+
+bool CodigoEmpresaValido(double codigo) {
+  return std::isfinite(codigo) && codigo >= 0 && codigo <= 2147483647.0 &&
+         codigo == std::floor(codigo);
+}
+
+QString MensagemCodigoEmpresaInvalido(const QString& informado) {
+  // A long text is quoted by its beginning only.
+  const QString shown =
+      informado.size() > 40 ? informado.left(40) + QStringLiteral("…") : informado;
+  return QStringLiteral(
+             "Código de empresa inválido: \"%1\". Informe um número inteiro de 0 a "
+             "2147483647.")
+      .arg(shown);
+}
 
 QString NomeTerminalDe(const QString& clientName, const QString& computerName) {
   const QString trimmed = clientName.trimmed();

@@ -27,6 +27,11 @@ int EntidadeAtiva(double idEntidade);
 double LayoutExportacaoAtivo(double idLayout);
 
 namespace erp::module {
+// A company code is a whole number from 0 to 2147483647; anything else (not a number, infinite,
+// negative, fractional, too large) is refused with this message before it reaches the database.
+bool CodigoEmpresaValido(double codigo);
+QString MensagemCodigoEmpresaInvalido(const QString& informado);
+
 // The workstation name from the terminal-server variable or the computer's own name; split out
 // so that the rule can be checked with any pair of values.
 QString NomeTerminalDe(const QString& clientName, const QString& computerName);

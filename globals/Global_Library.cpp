@@ -1,5 +1,7 @@
 #include "globals/Global_Library.h"
 
+#include "globals/Funcoes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -115,12 +117,16 @@ void TGlobal_Library::DBXConnectionAfterConnect(erp::db::Connection& connection)
   }
   // 2. Language and format parameters of the session.
   connection.Execute(QStringLiteral("BEGIN VORTA.SET_NLS_PARAMETERS; END;"));
-  // 3. The current company: "DEFAULT COMPANY" as a number; empty or not a number gives 0.
+  // 3. The current company: "DEFAULT COMPANY" as a number; empty or not a number gives 0, a
+  //    number that is no company code is refused.
   bool ok = false;
   const QString text = connection.Param(QStringLiteral("DEFAULT COMPANY")).trimmed();
   double company = QLocale().toDouble(text, &ok);
   if (!ok) company = text.toDouble(&ok);
   if (!ok) company = 0;
+  if (!erp::module::CodigoEmpresaValido(company)) {
+    throw DatabaseError(erp::module::MensagemCodigoEmpresaInvalido(text));
+  }
   erp::db::ParamList params;
   params.Set(QStringLiteral("empresa"), company);
   connection.Execute(QStringLiteral("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;"), params);

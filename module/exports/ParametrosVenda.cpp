@@ -122,6 +122,10 @@ ERP_EXPORT int SetEmpresa(double empresa) {
   return Export([&] {
     EnsureWindowLayer();
     RequireConnected();
+    if (!erp::module::CodigoEmpresaValido(empresa)) {
+      throw erp::db::DatabaseError(
+          erp::module::MensagemCodigoEmpresaInvalido(QString::number(empresa, 'g', 17)));
+    }
     erp::db::ParamList params;
     params.Set(QStringLiteral("empresa"), empresa);
     Global_Library->DBXConnection.Execute(

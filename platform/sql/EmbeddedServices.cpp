@@ -145,6 +145,11 @@ void ConverteNumeroEmHoras(sqlite3_context* ctx, int, sqlite3_value** argv) {
     return;
   }
   const double fraction = sqlite3_value_double(argv[0]);
+  // Beyond a trillion days the hours no longer fit a whole number.
+  if (!std::isfinite(fraction) || std::fabs(fraction) > 1e12) {
+    sqlite3_result_error(ctx, "CONVERTE_NUMERO_EM_HORAS: valor fora do intervalo", -1);
+    return;
+  }
   const auto seconds = static_cast<qint64>(std::floor(std::fabs(fraction) * 86400.0 + 1e-6));
   const qint64 minutes = seconds / 60;
   const QString text = QStringLiteral("%1%2:%3")
@@ -334,10 +339,16 @@ void CallProcedure(const Call& call) {
   if (n == u"VORTA.PKG_VORTA.SET_EMPRESA") {
     ExpectArguments(call, 1);
     const QVariant& v = call.args[0];
-    if (v.typeId() == QMetaType::Double && v.toDouble() == std::floor(v.toDouble())) {
-      call.session.company = QVariant(static_cast<qint64>(v.toDouble()));
-    } else {
+    if (v.isNull()) {
       call.session.company = v;
+    } else {
+      // A company code is a whole number from 0 to 2147483647.
+      bool ok = false;
+      const double d = v.toDouble(&ok);
+      if (!ok || !std::isfinite(d) || d < 0 || d > 2147483647.0 || d != std::floor(d)) {
+        throw ServiceError("SET_EMPRESA: código de empresa inválido");
+      }
+      call.session.company = QVariant(static_cast<qint64>(d));
     }
   } else if (n == u"VORTA.SET_NLS_PARAMETERS") {
     // Language, number and date settings are fixed by the embedded database; nothing to set.

@@ -334,6 +334,21 @@ TEST_F(SessionFunctions, FormattingFunctions) {
   }
 }
 
+// Hours of values no clock can show are an error, not a number wrapped around.
+TEST_F(SessionFunctions, HoursOfValuesOutOfRangeAreRefused) {
+  for (const char* sql : {"SELECT VORTA_CONVERTE_NUMERO_EM_HORAS(1e300)",
+                          "SELECT VORTA_CONVERTE_NUMERO_EM_HORAS(-1e300)",
+                          "SELECT VORTA_CONVERTE_NUMERO_EM_HORAS(9e999)"}) {
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr), SQLITE_OK) << sql;
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_ERROR) << sql;
+    EXPECT_NE(std::string(sqlite3_errmsg(db_)).find("fora do intervalo"), std::string::npos) << sql;
+    sqlite3_finalize(stmt);
+  }
+  EXPECT_EQ(Scalar(db_, "SELECT VORTA_CONVERTE_NUMERO_EM_HORAS(1000000)").toString(),
+            QStringLiteral("24000000:00"));
+}
+
 // ----------------------------------------------------------------------------------------------
 // Job queue procedures
 

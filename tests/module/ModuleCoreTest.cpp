@@ -5,6 +5,7 @@
 #include "globals/Funcoes.h"
 #include "globals/Global_Library.h"
 #include "module/screen/ExibeTela.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/TempDatabase.h"
 
@@ -70,6 +71,22 @@ TEST_F(ModuleTest, DefaultCompanySetsTheConnectionsCompany) {
     delete Global_Library;
     Global_Library = nullptr;
   }
+}
+
+// The database's own company routine takes whole company codes only, whoever calls it.
+TEST_F(ModuleTest, TheSessionCompanyRoutineRefusesWhatIsNoCompanyCode) {
+  Connect(QStringLiteral("DEFAULT COMPANY=1"));
+  auto& c = Global_Library->DBXConnection;
+  for (double company : {1.5, -2.0, 1e300}) {
+    erp::db::ParamList p;
+    p.Set(QStringLiteral("e"), company);
+    EXPECT_THROW(c.Execute(QStringLiteral("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:e); END;"), p),
+                 erp::db::DatabaseError)
+        << company;
+  }
+  EXPECT_EQ(RetornaEmpresa(), 1);
+  delete Global_Library;
+  Global_Library = nullptr;
 }
 
 TEST_F(ModuleTest, ARolePasswordOfTheWrongFormIsRefusedWithoutShowingIt) {
