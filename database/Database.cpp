@@ -33,6 +33,7 @@ class Handle {
           QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, erp::sql::kBusyTimeoutMilliseconds);
   }
   ~Handle() { sqlite3_close(db_); }
   Handle(const Handle&) = delete;
@@ -77,12 +78,24 @@ QStringList CreationScripts() {
 }
 
 void CreateDatabase(const QString& path) {
+  if (path.trimmed().isEmpty()) {
+    throw DatabaseError(QStringLiteral("Informe o caminho do arquivo do banco de dados."));
+  }
   if (QFile::exists(path)) {
     throw DatabaseError(QStringLiteral("O arquivo %1 já existe.").arg(path));
   }
   const QStringList scripts = CreationScripts();
+  // The file holds the logins' password hashes: only its owner may read it, from the start.
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+      throw DatabaseError(
+          QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(path, file.errorString()));
+    }
+  }
   try {
-    Handle handle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Handle handle(path, SQLITE_OPEN_READWRITE);
     sqlite3* db = handle.get();
     try {
       erp::sql::EmbeddedServices::InstallWithoutLogin(db, QStringLiteral("ERPDB"));

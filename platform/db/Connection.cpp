@@ -9,6 +9,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
+#include <QUrlQuery>
 #include <cmath>
 
 #include "platform/sql/EmbeddedServices.h"
@@ -137,6 +139,37 @@ void BindAll(sqlite3_stmt* stmt, const ParamList& params) {
 
 QString SqliteError(sqlite3* db) {
   return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// A name quoted in a message: long ones by their beginning only.
+QString Quoted(const QString& text) {
+  return text.size() > 200 ? text.left(200) + QStringLiteral("…") : text;
+}
+
+// Why an embedded database name cannot be opened, or empty text when it can: a plain path or a
+// "file:" URI must name an existing file, and a URI may not ask for creation or for memory.
+QString EmbeddedFileProblem(const QString& name) {
+  QString path = name;
+  if (name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+    const qsizetype query = name.indexOf(u'?');
+    const QUrlQuery options(query < 0 ? QString() : name.mid(query + 1));
+    const QString mode = options.queryItemValue(QStringLiteral("mode")).toLower();
+    if (!mode.isEmpty() && mode != u"ro" && mode != u"rw") {
+      return QStringLiteral(
+                 "O modo de abertura \"%1\" não é aceito: a conexão nunca cria um "
+                 "banco de dados.")
+          .arg(Quoted(mode));
+    }
+    path = QUrl::fromPercentEncoding(name.mid(5, query < 0 ? -1 : query - 5).toUtf8());
+    if (path.startsWith(QLatin1String("//"))) {
+      const qsizetype slash = path.indexOf(u'/', 2);  // file://host/path: the host is ignored
+      path = slash < 0 ? QString() : path.mid(slash);
+    }
+  }
+  if (path.isEmpty() || !QFile::exists(path)) {
+    return QStringLiteral("Banco de dados não encontrado: %1").arg(Quoted(name));
+  }
+  return {};
 }
 
 }  // namespace
@@ -338,12 +371,14 @@ void Connection::Open() {
     if (!host_.isEmpty()) db_.setHostName(host_);
     if (port_ > 0) db_.setPort(port_);
   } else {
-    // The file must exist: a missing embedded database is an error, not a new empty one.
+    // The file must exist: opening a connection never makes a database, so a missing file is
+    // an error, and a URI may not ask for one to be created (or for a database in memory).
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-    if (!database_.startsWith(QLatin1String("file:")) && !QFile::exists(database_)) {
+    const QString problem = EmbeddedFileProblem(database_);
+    if (!problem.isEmpty()) {
       db_ = QSqlDatabase();
       QSqlDatabase::removeDatabase(connectionName_);
-      throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(database_));
+      throw DatabaseError(problem);
     }
   }
   if (!db_.open()) {
@@ -356,7 +391,7 @@ void Connection::Open() {
   if (IsEmbedded()) {
     const QVariant handle = db_.driver()->handle();
     sqlite_ = *static_cast<sqlite3* const*>(handle.data());
-    sqlite3_busy_timeout(sqlite_, 5000);
+    sqlite3_busy_timeout(sqlite_, erp::sql::kBusyTimeoutMilliseconds);
     cache_ = std::make_unique<SqliteStatementCache>(sqlite_);
   }
   open_ = true;

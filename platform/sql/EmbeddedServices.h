@@ -14,6 +14,10 @@ struct sqlite3;
 
 namespace erp::sql {
 
+// How long any connection to the embedded database waits for another connection's write lock
+// before it reports the database as busy.
+inline constexpr int kBusyTimeoutMilliseconds = 5000;
+
 // A database error raised by a service (an unknown sequence, a failed login, ...).
 class ServiceError : public std::runtime_error {
  public:

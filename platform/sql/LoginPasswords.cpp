@@ -69,8 +69,11 @@ void CheckLogin(sqlite3* db, const QString& user, const QString& password) {
       iterations = read.Column(2).toInt();
     }
   } catch (const ServiceError&) {
-    // A database without the users table has no valid login; say no more than for a wrong one.
-    throw ServiceError(kInvalidLoginMessage);
+    // The login could not even be read: say why, as far as it concerns the database and not the
+    // user (a wrong user and a wrong password stay indistinguishable).
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw ServiceError(kDatabaseBusyMessage);
+    throw ServiceError(kNotOurDatabaseMessage);
   }
   if (hash.isEmpty() || iterations < 1) {
     // Spend the same time as a real check, so that timing does not tell which users exist.

@@ -16,6 +16,12 @@ inline constexpr int kMinimumPasswordIterations = 100000;
 
 // The message of every failed login: it tells neither which part was wrong nor anything typed.
 inline constexpr const char* kInvalidLoginMessage = "Usuário ou senha inválidos.";
+// The login could not be checked: another connection holds the database, or the file is no
+// database of this system (not a database at all, empty, or without its users).
+inline constexpr const char* kDatabaseBusyMessage =
+    "O banco de dados está ocupado por outra conexão. Tente novamente em instantes.";
+inline constexpr const char* kNotOurDatabaseMessage =
+    "O arquivo informado não é um banco de dados deste sistema.";
 
 struct PasswordHash {
   QByteArray salt;  // 16 random bytes

@@ -93,6 +93,18 @@ TEST(DatabaseCreation, RefusesAnExistingFileAndLeavesItUntouched) {
   EXPECT_EQ(f.readAll(), QByteArray("not a database"));
 }
 
+// A new database is readable by its owner only (it holds the password hashes), and a blank path
+// is an error rather than a database that vanishes.
+TEST(DatabaseCreation, NewFileIsTheOwnersAloneAndABlankPathIsRefused) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("novo.db");
+  erp::database::CreateDatabase(path);
+  EXPECT_EQ(QFile(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_THROW(erp::database::CreateDatabase(QString()), erp::db::DatabaseError);
+  EXPECT_THROW(erp::database::CreateDatabase(QStringLiteral("  ")), erp::db::DatabaseError);
+}
+
 // ----------------------------------------------------------------------------------------------
 // Logins
 
