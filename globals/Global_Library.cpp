@@ -1,6 +1,7 @@
 #include "globals/Global_Library.h"
 
 #include "globals/Funcoes.h"
+#include "platform/db/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,14 @@ QString RolePassword() {
   const QByteArray env = qgetenv("ERP_VENDAS_ROLE_PASSWORD");
   if (!env.isEmpty()) return QString::fromLatin1(env).trimmed();
   QFile file(ConfigFilePath());
+  if (!file.exists()) return {};
+  // A file that others may change could hand the module a role password of their choosing.
+  if (file.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) {
+    throw erp::db::DatabaseError(
+        QStringLiteral("O arquivo %1 pode ser alterado por outros usuários; a senha do papel não "
+                       "é lida dele. Deixe-o gravável só pelo dono (chmod go-w).")
+            .arg(file.fileName()));
+  }
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
   QTextStream in(&file);
   while (!in.atEnd()) {

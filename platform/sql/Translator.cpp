@@ -995,6 +995,8 @@ std::shared_ptr<const Translation> TranslateForSqlite(const QString& oracleSql) 
     if (it != cache.map.end()) return it->second;
   }
   std::shared_ptr<const Translation> translation = Translate(oracleSql);
+  // A SET ROLE text carries the role's password: it is not kept as a key of the cache.
+  if (translation->kind == Translation::Kind::NoOp) return translation;
   std::unique_lock lock(cache.mutex);
   if (cache.map.size() >= kCacheLimit) cache.map.clear();
   return cache.map.emplace(oracleSql, std::move(translation)).first->second;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <QFile>
+
+#include <QDir>
+
 #include "globals/Funcoes.h"
 #include "globals/Global_Library.h"
 #include "module/screen/ExibeTela.h"
@@ -70,6 +76,40 @@ TEST_F(ModuleTest, DefaultCompanySetsTheConnectionsCompany) {
     EXPECT_EQ(RetornaEmpresa(), c.company) << c.line.toStdString();
     delete Global_Library;
     Global_Library = nullptr;
+  }
+}
+
+// A configuration file that others may change is not trusted with the role password: the
+// connection is refused and the message says why and what to do.
+TEST(RolePasswordFile, AFileOthersMayChangeIsRefused) {
+  QTemporaryDir home;
+  const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray savedEnv = qgetenv("ERP_VENDAS_ROLE_PASSWORD");
+  qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+  qunsetenv("ERP_VENDAS_ROLE_PASSWORD");
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("erp-vendas")));
+  QFile conf(erp::module::ConfigFilePath());
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("ROLE_PASSWORD=ABCDEFGHIJKLMNOPQRSTUVWXYZ012\n");
+  conf.close();
+  const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  ASSERT_TRUE(conf.setPermissions(owner));
+  EXPECT_EQ(erp::module::RolePassword(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012"));
+  for (auto extra : {QFileDevice::WriteGroup, QFileDevice::WriteOther}) {
+    ASSERT_TRUE(conf.setPermissions(owner | extra));
+    try {
+      erp::module::RolePassword();
+      ADD_FAILURE() << "read from a file others may change";
+    } catch (const erp::db::DatabaseError& e) {
+      EXPECT_NE(std::string(e.what()).find("chmod go-w"), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).find("ABCDEFGHIJKLMNOPQRSTUVWXYZ012"), std::string::npos);
+    }
+  }
+  qputenv("XDG_CONFIG_HOME", savedHome);
+  if (savedEnv.isEmpty()) {
+    qunsetenv("ERP_VENDAS_ROLE_PASSWORD");
+  } else {
+    qputenv("ERP_VENDAS_ROLE_PASSWORD", savedEnv);
   }
 }
 

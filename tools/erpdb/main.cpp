@@ -9,10 +9,13 @@
 //
 // Errors go to standard error, with a non-zero exit status. Passwords are never echoed or printed.
 
+#include <termios.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QString>
 #include <QTextStream>
 #include <cstdio>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -43,9 +46,22 @@ QString ReadAllStdin() {
   return QString::fromStdString(text);
 }
 
+// On a terminal the typed password is not echoed.
 QString ReadOneLineStdin() {
+  termios saved{};
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (terminal) {
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    std::cerr << "Senha: " << std::flush;
+  }
   std::string line;
   std::getline(std::cin, line);
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::cerr << '\n';
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return QString::fromStdString(line);
 }

@@ -257,6 +257,9 @@ TEST(Translator, SetRoleIsANoOpThatKeepsNoText) {
   EXPECT_EQ(t->kind, Translation::Kind::NoOp);
   EXPECT_TRUE(t->sql.isEmpty());
   EXPECT_TRUE(t->steps.empty());
+  // The text holds the role's password: it is translated each time, never kept in the cache.
+  const auto again = TranslateForSqlite("SET ROLE VORTA_USER IDENTIFIED BY SECRET0123456789");
+  EXPECT_NE(t.get(), again.get());
 }
 
 struct Refusal {
