@@ -7,6 +7,7 @@
 
 #include "platform/db/Errors.h"
 #include "platform/sql/EmbeddedServices.h"
+#include "platform/sql/EmbeddedStatement.h"
 #include "platform/sql/LoginPasswords.h"
 
 // The resources of a static library must be pulled in by name.
@@ -33,7 +34,7 @@ class Handle {
           QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, erp::sql::kBusyTimeoutMilliseconds);
+    erp::sql::SetBusyWait(db_);
   }
   ~Handle() { sqlite3_close(db_); }
   Handle(const Handle&) = delete;

@@ -391,7 +391,7 @@ void Connection::Open() {
   if (IsEmbedded()) {
     const QVariant handle = db_.driver()->handle();
     sqlite_ = *static_cast<sqlite3* const*>(handle.data());
-    sqlite3_busy_timeout(sqlite_, erp::sql::kBusyTimeoutMilliseconds);
+    erp::sql::SetBusyWait(sqlite_);
     cache_ = std::make_unique<SqliteStatementCache>(sqlite_);
   }
   open_ = true;
@@ -481,16 +481,14 @@ int Connection::ExecuteSqlite(const QString& sql, const ParamList& params) {
     case erp::sql::Translation::Kind::NoOp:
       return 0;
     case erp::sql::Translation::Kind::Block: {
-      const int before = sqlite3_total_changes(sqlite_);
       try {
-        erp::sql::EmbeddedServices::RunBlock(sqlite_, *t, [&params](const QString& name) {
+        return erp::sql::EmbeddedServices::RunBlock(sqlite_, *t, [&params](const QString& name) {
           const auto* p = params.Find(name);
           return p ? p->value.ToVariant() : QVariant();
         });
       } catch (const erp::sql::ServiceError& e) {
         throw DatabaseError(QString::fromUtf8(e.what()));
       }
-      return sqlite3_total_changes(sqlite_) - before;
     }
     case erp::sql::Translation::Kind::Statement:
       break;

@@ -393,14 +393,18 @@ void EmbeddedServices::InstallWithoutLogin(sqlite3* db, const QString& user) {
   session->company = QVariant();
 }
 
-void EmbeddedServices::RunBlock(sqlite3* db, const Translation& block,
-                                const ParameterReader& parameters) {
+int EmbeddedServices::RunBlock(sqlite3* db, const Translation& block,
+                               const ParameterReader& parameters) {
   EmbeddedSession* session = FindSession(db);
   if (session == nullptr) {
     throw ServiceError("Os serviços do banco de dados não foram instalados nesta conexão.");
   }
-  // A block succeeds or fails as a whole, as an Oracle call does.
-  Exec(db, "SAVEPOINT ERPDB_BLOCK");
+  // A block succeeds or fails as a whole, as an Oracle call does. Outside a transaction it is a
+  // transaction of its own that takes the write lock when it begins, so that two writers queue
+  // for the lock instead of one failing when it would upgrade a read lock.
+  const bool own = sqlite3_get_autocommit(db) != 0;
+  Exec(db, own ? "BEGIN IMMEDIATE" : "SAVEPOINT ERPDB_BLOCK");
+  int changed = 0;
   try {
     for (const BlockStep& step : block.steps) {
       if (step.kind == BlockStep::Kind::Statement) {
@@ -408,6 +412,8 @@ void EmbeddedServices::RunBlock(sqlite3* db, const Translation& block,
         Stmt statement(db, step.sql);
         statement.BindNamed(parameters);
         statement.Run();
+        // The statement's own rows; rows its triggers write (the change log) are not counted.
+        changed += sqlite3_changes(db);
         continue;
       }
       std::vector<QVariant> args;
@@ -418,11 +424,13 @@ void EmbeddedServices::RunBlock(sqlite3* db, const Translation& block,
       const QString name = step.procedure.toUpper();
       CallProcedure(Call{db, *session, name, args});
     }
-    Exec(db, "RELEASE ERPDB_BLOCK");
+    Exec(db, own ? "COMMIT" : "RELEASE ERPDB_BLOCK");
   } catch (...) {
-    sqlite3_exec(db, "ROLLBACK TO ERPDB_BLOCK; RELEASE ERPDB_BLOCK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, own ? "ROLLBACK" : "ROLLBACK TO ERPDB_BLOCK; RELEASE ERPDB_BLOCK", nullptr,
+                 nullptr, nullptr);
     throw;
   }
+  return changed;
 }
 
 }  // namespace erp::sql

@@ -35,7 +35,8 @@ class EmbeddedServices {
   // Registers the functions only, with no login (creating a database, tools).
   static void InstallWithoutLogin(sqlite3* db, const QString& user);
   // Runs a translated anonymous block. Throws ServiceError (or the SQLite error of a step).
-  static void RunBlock(sqlite3* db, const Translation& block, const ParameterReader& parameters);
+  // Returns the rows the block's statements changed themselves.
+  static int RunBlock(sqlite3* db, const Translation& block, const ParameterReader& parameters);
 };
 
 }  // namespace erp::sql

@@ -103,6 +103,21 @@ std::string PrepareOne(sqlite3* db, const QByteArray& utf8, sqlite3_stmt** stmt)
   return {};
 }
 
+namespace {
+
+int BusyWait(void*, int tries) {
+  // One try a millisecond until the bounded wait is spent.
+  if (tries >= kBusyTimeoutMilliseconds) return 0;
+  sqlite3_sleep(1);
+  return 1;
+}
+
+}  // namespace
+
+void SetBusyWait(sqlite3* db) {
+  sqlite3_busy_handler(db, BusyWait, nullptr);
+}
+
 Stmt::Stmt(sqlite3* db, const QString& sql) : db_(db) {
   const std::string error = PrepareOne(db, sql.toUtf8(), &stmt_);
   if (!error.empty()) throw ServiceError(error);

@@ -19,6 +19,11 @@ namespace erp::sql {
 // success); on success *stmt holds the statement (null for a text of blanks and comments only).
 std::string PrepareOne(sqlite3* db, const QByteArray& utf8, sqlite3_stmt** stmt);
 
+// The bounded wait for another connection's lock (kBusyTimeoutMilliseconds): retries every
+// millisecond, so that a waiting writer takes the lock in the short gap between the other
+// writer's transactions instead of sleeping through many of them.
+void SetBusyWait(sqlite3* db);
+
 // Binds a value: null, integer, real, ISO date text, bytes or text (empty text as null).
 void BindVariant(sqlite3_stmt* stmt, int i, const QVariant& v);
 

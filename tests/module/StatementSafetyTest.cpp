@@ -53,4 +53,17 @@ TEST(StatementSafety, TextAfterTheStatementOrANulByteIsRefusedWhole) {
   EXPECT_EQ(rows(), before);
 }
 
+// A block reports the rows its statements changed, not the rows the change log's triggers wrote
+// for them.
+TEST(StatementSafety, ABlockCountsItsStatementsOwnRows) {
+  erp::test::ConnectedModule module;
+  const int changed = module.Db().Execute(QStringLiteral(
+      "BEGIN UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 9 WHERE CODIGO_EMPRESA = 1; "
+      "END;"));
+  EXPECT_EQ(changed, 1);
+  EXPECT_GT(module.Scalar(QStringLiteral("SELECT COUNT(*) FROM VORTA.PARAMETRO_LOG")).AsInteger(),
+            0)
+      << "the change log wrote its own rows";
+}
+
 }  // namespace
