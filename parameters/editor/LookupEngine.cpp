@@ -1,6 +1,5 @@
 #include "parameters/editor/LookupEngine.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>

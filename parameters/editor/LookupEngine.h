@@ -29,10 +29,6 @@
 #include "platform/ui/LookupField.h"
 #include "platform/ui/WidgetIndex.h"
 
-namespace erp::ui {
-class FieldBinding;
-}
-
 namespace erp::parameters {
 
 // Where an editor routine joins a member's behaviour.

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/ui/LookupFieldSpec.h"
+#include "platform/ui/LookupFieldConfig.h"
 
 namespace erp::parameters {
 
@@ -93,7 +93,7 @@ struct LookupMember {
   QStringView otherLabels{};  // labels of other members that show this description too
   // Code and description columns, key look-up, search list, exit kind and messages: what every
   // look-up field has. Its `cancels` defaults to true for the Reject kinds and RowCheck.
-  ui::LookupFieldSpec field{};
+  ui::LookupFieldConfig field{};
   QStringView moreColumns{};  // further columns filled, blank-separated
   KeyLookup secondLookup{};   // a second key look-up (fills `secondTarget`)
   QStringView secondTarget{};

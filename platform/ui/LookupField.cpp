@@ -31,24 +31,24 @@ void Focus(QLineEdit* edit) {
 }  // namespace
 
 LookupField::LookupField(QLineEdit* codeEdit, QToolButton* button, QLabel* label,
-                         db::DataSource* source, const LookupFieldSpec& spec, QObject* parent)
+                         db::DataSource* source, const LookupFieldConfig& config, QObject* parent)
     : QObject(parent),
-      spec_(spec),
+      config_(config),
       source_(source),
       edit_(codeEdit),
       button_(button),
       label_(label) {
   setObjectName(QStringLiteral("lookupField"));
   if (codeEdit && !FieldBinding::Of(codeEdit)) {
-    new EditBinding(codeEdit, source, spec_.codeColumn.toString());
+    new EditBinding(codeEdit, source, config_.codeColumn.toString());
   }
   Wire(codeEdit);
   if (button_) {
     MakeSpeedButton(button_);
     connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Search(); }); });
   }
-  if (label_ && !FieldBinding::Of(label_) && !spec_.descriptionColumn.isEmpty()) {
-    new LabelBinding(label_, source, spec_.descriptionColumn.toString());
+  if (label_ && !FieldBinding::Of(label_) && !config_.descriptionColumn.isEmpty()) {
+    new LabelBinding(label_, source, config_.descriptionColumn.toString());
   }
 }
 
@@ -76,7 +76,7 @@ bool LookupField::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
   // Only the plain key searches: Ctrl+F3, Alt+F3 and Shift+F3 are not the button's.
   constexpr Qt::KeyboardModifiers held =
       Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
-  if (key != Qt::Key_F3 || !spec_.f3 || (modifiers & held)) return false;
+  if (key != Qt::Key_F3 || !config_.f3 || (modifiers & held)) return false;
   RunGuarded([this] { Search(); });
   return true;
 }
@@ -98,7 +98,7 @@ void LookupField::SetColumn(QStringView name, const Value& value) {
 }
 
 Value LookupField::CodeValue() const {
-  const db::Field* f = FieldNamed(spec_.codeColumn);
+  const db::Field* f = FieldNamed(config_.codeColumn);
   return f ? f->AsValue() : Value();
 }
 
@@ -111,7 +111,7 @@ QString LookupField::CodeText() const {
 }
 
 bool LookupField::CodeIsEmpty() const {
-  switch (spec_.emptyWhen) {
+  switch (config_.emptyWhen) {
     case LookupEmptyWhen::CodeNull:
       return CodeValue().IsNull();
     case LookupEmptyWhen::CodeNullOrZero:
@@ -125,8 +125,8 @@ bool LookupField::CodeIsEmpty() const {
 }
 
 void LookupField::SetDescription(const Value& description) {
-  if (!spec_.descriptionColumn.isEmpty()) {
-    SetColumn(spec_.descriptionColumn, description);
+  if (!config_.descriptionColumn.isEmpty()) {
+    SetColumn(config_.descriptionColumn, description);
     return;
   }
   // Without a description column the description is shown in the labels only.
@@ -147,7 +147,7 @@ void LookupField::ClearColumns(QStringView names) {
 }
 
 Value LookupField::Lookup(const Value& code) const {
-  const LookupKey& key = spec_.key;
+  const LookupKey& key = config_.key;
   db::Query* q = source_ ? source_->DataSet() : nullptr;
   db::Connection* connection = q ? q->GetConnection() : nullptr;
   if (!connection || key.table.isEmpty()) return {};
@@ -174,42 +174,42 @@ void LookupField::Show(const LookupMessage& message, const QString& typed,
 
 void LookupField::ShowMessage(LookupMessageRole role, const QString& typed,
                               const QString& description) const {
-  if (const LookupMessage* message = MessageOf(spec_, role)) Show(*message, typed, description);
+  if (const LookupMessage* message = MessageOf(config_, role)) Show(*message, typed, description);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The search
 
 bool LookupField::ButtonBlocks() const {
-  return spec_.guarded && button_ && !button_->isEnabled();
+  return config_.guarded && button_ && !button_->isEnabled();
 }
 
 void LookupField::Search() {
   if (ButtonBlocks()) return;
   if (BeforeSearch && !BeforeSearch()) return;
-  if (spec_.focus == LookupSearchFocus::MoveFirst ||
-      spec_.focus == LookupSearchFocus::MoveIfFocusable) {
+  if (config_.focus == LookupSearchFocus::MoveFirst ||
+      config_.focus == LookupSearchFocus::MoveIfFocusable) {
     Focus(edit_);
   }
-  if (spec_.editFirst && source_) source_->BeginEditing();
+  if (config_.editFirst && source_) source_->BeginEditing();
   if (!search_) return;
 
   SearchRequest request;
-  request.sql = SearchSql ? SearchSql() : spec_.searchSql.toString();
+  request.sql = SearchSql ? SearchSql() : config_.searchSql.toString();
   if (SearchParams) request.params = SearchParams(request.sql);
-  request.resultColumn = spec_.resultColumn;
-  request.defaultColumn = spec_.defaultColumn;
-  request.searchOperator = spec_.searchOperator;
+  request.resultColumn = config_.resultColumn;
+  request.defaultColumn = config_.defaultColumn;
+  request.searchOperator = config_.searchOperator;
   const Value picked = search_(request);
   if (picked.IsNull()) return;
   if (StorePick) {
     StorePick(picked);
   } else {
     if (!source_ || !source_->BeginEditing()) return;
-    SetColumn(spec_.codeColumn, picked);
+    SetColumn(config_.codeColumn, picked);
   }
   CheckExit(true);
-  if (spec_.focus == LookupSearchFocus::AfterPick) Focus(edit_);
+  if (config_.focus == LookupSearchFocus::AfterPick) Focus(edit_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,15 +217,15 @@ void LookupField::Search() {
 
 void LookupField::CheckExit(bool afterOwnPick) {
   using K = LookupExitKind;
-  const K kind = spec_.exitKind;
+  const K kind = config_.exitKind;
   if (kind == K::None) return;
   db::Query* q = source_ ? source_->DataSet() : nullptr;
   if (!q || !q->Active()) return;
-  if (spec_.onlyWhileEditing && !q->IsEditing()) return;
+  if (config_.onlyWhileEditing && !q->IsEditing()) return;
 
   if (CodeIsEmpty()) {
-    ClearColumns(spec_.emptyClears);
-    const Value shown = spec_.emptyText.isEmpty() ? Value() : Value(spec_.emptyText.toString());
+    ClearColumns(config_.emptyClears);
+    const Value shown = config_.emptyText.isEmpty() ? Value() : Value(config_.emptyText.toString());
     switch (kind) {
       case K::Describe:
       case K::DescribeClearWhenEmpty:
@@ -260,9 +260,9 @@ void LookupField::CheckExit(bool afterOwnPick) {
     accepted = false;
     ShowMessage(role, typed, shown);
     if (clear) {
-      if (!spec_.keepsDescription) SetDescription({});
-      ClearColumns(spec_.failClears);
-      if (spec_.clearsCode) SetColumn(spec_.codeColumn, {});
+      if (!config_.keepsDescription) SetDescription({});
+      ClearColumns(config_.failClears);
+      if (config_.clearsCode) SetColumn(config_.codeColumn, {});
     }
   };
   const auto active = [&] { return !IsActive || IsActive(code); };
@@ -275,19 +275,19 @@ void LookupField::CheckExit(bool afterOwnPick) {
       if (Described) Described(code);
       if (found && !active()) {
         refuse(LookupMessageRole::Inactive, false);
-        if (spec_.cancels) db::Abort();
+        if (config_.cancels) db::Abort();
       }
       break;
     case K::RejectMissing:
     case K::RejectMissingOrInactive:
       if (!found) {
         refuse(LookupMessageRole::NotFound, true);
-        if (spec_.cancels) db::Abort();
+        if (config_.cancels) db::Abort();
         break;
       }
       if (kind == K::RejectMissingOrInactive && !active()) {
         refuse(LookupMessageRole::Inactive, true);
-        if (spec_.cancels) db::Abort();
+        if (config_.cancels) db::Abort();
         break;
       }
       SetDescription(description);
@@ -296,14 +296,14 @@ void LookupField::CheckExit(bool afterOwnPick) {
     case K::WarnAndRefocus:
       if (!found) {
         refuse(LookupMessageRole::NotFound, false);
-        ClearColumns(spec_.failClears);
+        ClearColumns(config_.failClears);
         if (kind == K::WarnAndRefocus) Focus(edit_);
         break;
       }
       SetDescription(description);
       if (!active()) {
         refuse(LookupMessageRole::Inactive, false);
-        if (spec_.cancels) db::Abort();
+        if (config_.cancels) db::Abort();
       }
       break;
     case K::None:

@@ -1,7 +1,7 @@
 #pragma once
 // The look-up code field: a code edit bound to a code column, a search button beside it and a
 // description (a column, shown by a label, or the label alone), configured by one row of data
-// (LookupFieldSpec.h). Leaving the edit runs the exit check of the row's kind; the button, and F3
+// (LookupFieldConfig.h). Leaving the edit runs the exit check of the row's kind; the button, and F3
 // pressed without Ctrl, Alt or Shift in the edit, opens the search list, stores the code picked
 // and runs the exit check at once.
 //
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/db/Query.h"
-#include "platform/ui/LookupFieldSpec.h"
+#include "platform/ui/LookupFieldConfig.h"
 
 namespace erp::ui {
 
@@ -40,9 +40,9 @@ class LookupField : public QObject {
   // unbound label is bound to the description column. Any widget may be null: a field without an
   // edit still runs its exit check when called (with the column's value as the typed code).
   LookupField(QLineEdit* codeEdit, QToolButton* button, QLabel* label, db::DataSource* source,
-              const LookupFieldSpec& spec, QObject* parent = nullptr);
+              const LookupFieldConfig& config, QObject* parent = nullptr);
 
-  const LookupFieldSpec& Spec() const { return spec_; }
+  const LookupFieldConfig& Config() const { return config_; }
   QLineEdit* CodeEdit() const { return edit_; }
   QToolButton* Button() const { return button_; }
   QLabel* Label() const { return label_; }
@@ -108,7 +108,7 @@ class LookupField : public QObject {
   void SetColumn(QStringView name, const db::Value& value);
   bool ButtonBlocks() const;
 
-  LookupFieldSpec spec_;
+  LookupFieldConfig config_;
   db::DataSource* source_;
   QPointer<QLineEdit> edit_;
   QPointer<QToolButton> button_;

@@ -222,7 +222,7 @@ constexpr ui::LookupMessage kTransportadoraMessages[] = {
      .kind = ui::MessageKind::Warning,
      .text = u"Transportadora %1 não encontrada!"},
 };
-constexpr ui::LookupFieldSpec kTransportadora{
+constexpr ui::LookupFieldConfig kTransportadora{
     .codeColumn = u"SEQUENCIAL_TRANSPORTADORA",
     .descriptionColumn = u"DESC_TRANSPORTADORA",
     .key = {.table = u"VORTA_VEN.TRANSPORTADORA",
@@ -236,7 +236,7 @@ constexpr ui::LookupFieldSpec kTransportadora{
     .cancels = true,
     .messages = kTransportadoraMessages,
 };
-constexpr ui::LookupFieldSpec kAlmoxarifado{
+constexpr ui::LookupFieldConfig kAlmoxarifado{
     .codeColumn = u"ALMOXARIFADO_PADRAO",
     .descriptionColumn = u"DESC_ALMOXARIFADO",
     .key = {.table = u"VORTA_MAT.ALMOXARIFADO", .column = u"NOME", .key = u"CODIGO_ALMOXARIFADO"},
@@ -245,7 +245,7 @@ constexpr ui::LookupFieldSpec kAlmoxarifado{
     .guarded = true,
     .exitKind = ui::LookupExitKind::DescribeClearWhenEmpty,
 };
-constexpr ui::LookupFieldSpec kCategoria{
+constexpr ui::LookupFieldConfig kCategoria{
     .codeColumn = u"CATEGORIA_PADRAO",
     .descriptionColumn = u"DESC_CATEGORIA",
     .key = {.table = u"VORTA_VEN.CATEGORIA_PEDIDO",
@@ -303,7 +303,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     return page;
   }
 
-  // K1-K6: edits with display formats, password, masked time, time, date, numbers and a memo.
+  // Edits with display formats, password, masked time, time, date, numbers and a memo.
   void BuildEdits() {
     QWidget* page = AddPage("tsEdicoes", QStringLiteral("&Edições"));
     auto* grid = new QGridLayout(page);
@@ -369,7 +369,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     grid->setRowStretch(2, 1);
   }
 
-  // K7-K9, K11, K12, K18: check boxes, radio groups, look-up combos, labels and switched groups.
+  // Check boxes, radio groups, look-up combos, labels and switched groups.
   void BuildChoices() {
     QWidget* page = AddPage("tsOpcoes", QStringLiteral("&Opções"));
     auto* grid = new QGridLayout(page);
@@ -501,7 +501,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     grid->setRowStretch(4, 1);
   }
 
-  // K10 look-up code fields and K13 speed buttons.
+  // Look-up code fields and speed buttons.
   void BuildLookups() {
     QWidget* page = AddPage("tsCodigos", QStringLiteral("&Códigos"));
     auto* lay = new QVBoxLayout(page);
@@ -510,7 +510,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     auto* grid = new QGridLayout(box);
     int row = 0;
     auto field = [&](const char* edtName, const char* btnName, const char* lblName,
-                     const QString& caption, const ui::LookupFieldSpec& spec) {
+                     const QString& caption, const ui::LookupFieldConfig& config) {
       auto* e = Named(new QLineEdit(box), edtName);
       e->setMaximumWidth(90);
       auto* b = Named(new QToolButton(box), btnName);
@@ -524,7 +524,7 @@ class TF_Galeria : public TCF_Global_FormXE {
       grid->addWidget(l, row, 3);
       ++row;
       // The field makes the button a speed button and opens the search on its click and on F3.
-      auto* f = new ui::LookupField(e, b, l, Main(), spec, e);
+      auto* f = new ui::LookupField(e, b, l, Main(), config, e);
       f->SetSearch([this](const ui::SearchRequest& r) {
         return search_.Open(r.sql, r.resultColumn, r.defaultColumn, r.searchOperator, pgWordSearch,
                             {}, r.params);
@@ -574,7 +574,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     lay->addStretch();
   }
 
-  // K14 data grids and K17 the dynamic tab strip.
+  // Data grids and the dynamic tab strip.
   void BuildLists() {
     QWidget* page = AddPage("tsListas", QStringLiteral("&Listas"));
     auto* lay = new QVBoxLayout(page);
@@ -622,7 +622,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     almox->horizontalHeader()->setStretchLastSection(true);
   }
 
-  // K15: the vertical property grid with categories, locked, hidden and button rows.
+  // The vertical property grid with categories, locked, hidden and button rows.
   void BuildPropertyGrid() {
     QWidget* page = AddPage("tsGrade", QStringLiteral("&Grade de propriedades"));
     auto* lay = new QVBoxLayout(page);
@@ -701,7 +701,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     grid->header()->resizeSection(0, 320);
   }
 
-  // K16: page controls nested three levels deep, one page hidden by code.
+  // Page controls nested three levels deep, one page hidden by code.
   void BuildNestedPages() {
     QWidget* page = AddPage("tsPaginas", QStringLiteral("&Páginas"));
     auto* lay = new QVBoxLayout(page);

@@ -21,7 +21,7 @@ constexpr LookupMessage kOrigemMessages[] = {
 class LookupFieldTest : public UiFixture {
  protected:
   LookupField* Make(LookupExitKind kind, bool clearsCode = false) {
-    const LookupFieldSpec spec{
+    const LookupFieldConfig config{
         .codeColumn = u"CODIGO_ORIGEM",
         .descriptionColumn = u"DESC_ORIGEM",
         .key = {.table = u"ORIGEM", .column = u"DESCRICAO", .key = u"CODIGO"},
@@ -37,7 +37,7 @@ class LookupFieldTest : public UiFixture {
     button = Add<QToolButton>(QStringLiteral("b_origem"));
     label = Add<QLabel>(QStringLiteral("lblOrigem"));
     next = Add<QLineEdit>(QStringLiteral("next"));
-    auto* field = new LookupField(code, button, label, &source, spec, code);
+    auto* field = new LookupField(code, button, label, &source, config, code);
     field->SetSearch([this](const SearchRequest& r) {
       requests.push_back(r);
       return searchAnswer;
@@ -136,7 +136,7 @@ TEST_F(LookupFieldTest, SearchStoresThePickAndRunsTheExitCheck) {
   searchAnswer = db::Value(2);
   button->click();
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].sql, field->Spec().searchSql.toString());
+  EXPECT_EQ(requests[0].sql, field->Config().searchSql.toString());
   EXPECT_EQ(requests[0].resultColumn, 1);
   EXPECT_EQ(requests[0].defaultColumn, 2);
   EXPECT_EQ(requests[0].params.Find(QStringLiteral("CODIGO_EMPRESA"))->value, db::Value(1));

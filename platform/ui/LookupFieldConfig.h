@@ -75,7 +75,7 @@ struct LookupKey {
   bool codeAsText = false;  // the code is bound as text
 };
 
-struct LookupFieldSpec {
+struct LookupFieldConfig {
   QStringView codeColumn{};
   QStringView descriptionColumn{};  // empty: the description goes to the field's labels only
   LookupKey key{};                  // empty table: no key look-up of its own
@@ -100,8 +100,8 @@ struct LookupFieldSpec {
 };
 
 // The message of `role`; null when the field has none.
-inline const LookupMessage* MessageOf(const LookupFieldSpec& spec, LookupMessageRole role) {
-  for (const LookupMessage& message : spec.messages) {
+inline const LookupMessage* MessageOf(const LookupFieldConfig& config, LookupMessageRole role) {
+  for (const LookupMessage& message : config.messages) {
     if (message.role == role) return &message;
   }
   return nullptr;
