@@ -5,20 +5,24 @@
 // the design, and the two property grids. Controls are laid out in simple grids per container: a
 // caption label and the control; a look-up code field is its code edit, a "..." search button and
 // the description label. Enabling rules, exit checks and save checks are not the builder's: they
-// reach the controls by name afterwards.
+// reach the controls by name afterwards, through the index the builder fills (Index()).
+//
+// Each control kind is made by a small maker registered for that kind (ControlMakers.h); a maker
+// is configured only by the control's data row.
 
 #include <QString>
-#include <functional>
+#include <QtCore/QStringView>
+#include <array>
 #include <map>
+#include <vector>
 
+#include "parameters/editor/ControlMakers.h"
+#include "parameters/editor/EditorLayout.h"
 #include "platform/db/Query.h"
+#include "platform/ui/WidgetIndex.h"
 
 class QWidget;
 class QTabWidget;
-
-namespace erp::ui {
-class PropertyGrid;
-}
 
 namespace erp::parameters {
 
@@ -27,33 +31,49 @@ class EditorBuilder {
   // Controls bound to the parameter row use mainSource; those the design binds to another data
   // set use the source registered under that name (unbound when none is).
   EditorBuilder(QWidget* form, erp::db::DataSource* mainSource);
+  ~EditorBuilder();
+  EditorBuilder(const EditorBuilder&) = delete;
+  EditorBuilder& operator=(const EditorBuilder&) = delete;
 
   void AddSource(const QString& name, erp::db::DataSource* source) { sources_[name] = source; }
   // The list query of look-up combo boxes and property-grid list rows (rows without one show no
   // items).
   void AddList(const QString& name, erp::db::Query* list) { lists_[name] = list; }
+  // Replaces the maker of one control kind (the default makers are registered at construction).
+  void SetMaker(ControlKind kind, ControlMaker maker);
 
   // Builds everything under `parent` (its layout receives the main page control). Returns the
   // main page control `PageControl1`.
   QTabWidget* Build(QWidget* parent);
 
+  // Every widget built that has a name in the data: containers, controls, their search and folder
+  // buttons, description labels (unnamed ones under DescriptionLabelKey), caption labels and the
+  // property grids.
+  const erp::ui::WidgetIndex& Index() const { return index_; }
+
   // Figures of what was built.
   int ControlCount() const { return controls_; }
   int WidgetCount() const { return widgets_; }
 
+  // What the makers use of the builder.
+  QWidget* Form() const { return form_; }
+  erp::db::DataSource* MainSource() const { return mainSource_; }
+  erp::db::Query* List(QStringView name) const;
+  void Register(QStringView name, QWidget* widget) { index_.Add(name, widget); }
+
  private:
   struct Place;
-  QWidget* MakeContainer(int index, QWidget* parentWidget);
-  void MakeControl(int index, Place& place);
-  void FillPropertyGrid(erp::ui::PropertyGrid* grid, const QString& name);
-  erp::db::DataSource* SourceFor(int controlIndex) const;
+  QWidget* MakeContainer(const ContainerInfo& info, QWidget* parentWidget);
+  void MakeControl(const ControlInfo& info, Place& place);
+  erp::db::DataSource* SourceFor(const ControlInfo& info) const;
 
   QWidget* form_;
   erp::db::DataSource* mainSource_;
   std::map<QString, erp::db::DataSource*> sources_;
   std::map<QString, erp::db::Query*> lists_;
-  std::map<int, QWidget*> containers_;
-  std::map<int, Place*> places_;
+  std::array<ControlMaker, kControlKindCount> makers_{};
+  std::map<QString, Place*> places_;  // by container name; "" is the form's own area
+  erp::ui::WidgetIndex index_;
   int controls_ = 0;
   int widgets_ = 0;
 };

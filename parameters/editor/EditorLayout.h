@@ -13,6 +13,7 @@
 
 #include "parameters/record/ParametrosCatalogo.h"
 
+#include <QtCore/QString>
 #include <QtCore/QStringView>
 
 #include <cstdint>
@@ -44,14 +45,14 @@ enum ControlFlag : std::uint16_t {
 };
 
 struct ContainerInfo {
-  QStringView name;  // design name, or a derived one (designNamed false)
-  ContainerKind kind;
-  QStringView caption;  // tab caption or group title; may be empty
-  int parent;           // index in EditorContainers(); -1 for the form itself
-  int order;            // position among the containers of the same parent
-  ParamTab tab;         // the editor tab it lies on; NotOnTab for `PageControl1` itself
-  std::uint16_t flags;  // ControlFlag bits
-  bool designNamed;
+  QStringView name{};  // design name, or a derived one (designNamed false)
+  ContainerKind kind = ContainerKind::Panel;
+  QStringView caption{};  // tab caption or group title; may be empty
+  QStringView parent{};   // the name of the container it lies in; empty for the form itself
+  int order = 0;          // position among the containers of the same parent
+  ParamTab tab = ParamTab::NotOnTab;  // the editor tab it lies on; NotOnTab for `PageControl1`
+  std::uint16_t flags = kNoFlags;     // ControlFlag bits
+  bool designNamed = true;
 };
 
 enum class ControlKind : std::uint8_t {
@@ -73,30 +74,31 @@ enum class ControlKind : std::uint8_t {
   Button,           // a plain or speed button (action by name)
   PropertyGrid,     // a vertical property grid (rows in PropertyGrids.h)
 };
+inline constexpr int kControlKindCount = static_cast<int>(ControlKind::PropertyGrid) + 1;
 
 struct ControlInfo {
-  QStringView name;          // the control (the code edit of a look-up code field)
-  QStringView buttonName;    // search or folder button; empty when there is none
-  QStringView labelName;     // description label of a look-up code field; empty when unnamed
-  QStringView captionLabel;  // the caption label, when rules address it by name
-  QStringView caption;       // caption, or the label text beside it; may be empty
-  ControlKind kind;
-  QStringView column;             // bound column (code column); empty for grids and buttons
-  QStringView descriptionColumn;  // look-up code fields: the display-only description column
-  QStringView moreColumns;        // further columns it writes, blank-separated (stored time, ...)
-  QStringView dataSet;            // grids: their data set; other data sets than the row: its name
-  int container;                  // index in EditorContainers()
-  int order;                      // position among the controls of that container
-  std::span<const StoredValue> items;  // own radio items when the column is not catalogued
-  QStringView checkedValue;            // own check-box values when the column is not catalogued
-  QStringView uncheckedValue;
-  int columns;             // radio group column count; 0 when the design does not say
-  QStringView listSource;  // look-up combo box: its list query
-  QStringView listKey;     // key field of the list
-  QStringView listField;   // shown field of the list
-  QStringView hint;        // hint text stated by the design
-  std::uint16_t flags;     // ControlFlag bits
-  bool designNamed;
+  QStringView name{};          // the control (the code edit of a look-up code field)
+  QStringView buttonName{};    // search or folder button; empty when there is none
+  QStringView labelName{};     // description label of a look-up code field; empty when unnamed
+  QStringView captionLabel{};  // the caption label, when rules address it by name
+  QStringView caption{};       // caption, or the label text beside it; may be empty
+  ControlKind kind = ControlKind::TextEdit;
+  QStringView column{};             // bound column (code column); empty for grids and buttons
+  QStringView descriptionColumn{};  // look-up code fields: the display-only description column
+  QStringView moreColumns{};        // further columns it writes, blank-separated (stored time, ...)
+  QStringView dataSet{};            // grids: their data set; other data sets than the row: its name
+  QStringView container{};          // the name of its container; empty for the form's own area
+  int order = 0;                    // position among the controls of that container
+  std::span<const StoredValue> items{};  // own radio items when the column is not catalogued
+  QStringView checkedValue{};            // own check-box values when the column is not catalogued
+  QStringView uncheckedValue{};
+  int columns = 0;                 // radio group column count; 0 when the design does not say
+  QStringView listSource{};        // look-up combo box: its list query
+  QStringView listKey{};           // key field of the list
+  QStringView listField{};         // shown field of the list
+  QStringView hint{};              // hint text stated by the design
+  std::uint16_t flags = kNoFlags;  // ControlFlag bits
+  bool designNamed = true;
 };
 
 std::span<const ContainerInfo> EditorContainers();
@@ -107,6 +109,9 @@ const ContainerInfo* FindContainer(QStringView name);
 int ContainerIndex(QStringView name);
 // The control whose name, button name or label name is `name` (ASCII case ignored).
 const ControlInfo* FindControl(QStringView name);
+// The name a look-up code field's description label is found by: its design name, or, for the
+// labels the design leaves unnamed, the code edit's name followed by ".descricao".
+QString DescriptionLabelKey(const ControlInfo& control);
 // The editor tab that a container lies on.
 ParamTab TabOf(const ControlInfo& control);
 // The controls bound to `column` (code, description or further column), in table order.

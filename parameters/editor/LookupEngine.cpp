@@ -1,6 +1,5 @@
 #include "parameters/editor/LookupEngine.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -11,9 +10,8 @@
 #include "parameters/editor/EditorLayout.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/EditBinding.h"
+#include "platform/ui/FieldBinding.h"
 #include "platform/ui/FocusNavigation.h"
-#include "platform/ui/MessageService.h"
 
 namespace erp::parameters {
 namespace {
@@ -53,20 +51,6 @@ db::Connection* ConnectionFor(db::DataSource* source) {
   if (Global_Library != nullptr) return &Global_Library->DBXConnection;
   db::Query* q = source ? source->DataSet() : nullptr;
   return q ? q->GetConnection() : nullptr;
-}
-
-ui::MessageKind KindOf(BoxKind box) {
-  switch (box) {
-    case BoxKind::Error:
-      return ui::MessageKind::Error;
-    case BoxKind::Warning:
-      return ui::MessageKind::Warning;
-    case BoxKind::Information:
-      return ui::MessageKind::Information;
-    case BoxKind::Plain:
-      break;
-  }
-  return ui::MessageKind::Plain;
 }
 
 // Blank-separated names.
@@ -129,20 +113,7 @@ Value LookupEngine::Row::Get(QStringView name) const {
 LookupEngine::LookupEngine(QWidget* editorForm, db::DataSource* mainSource)
     : form_(editorForm), source_(mainSource) {}
 
-LookupEngine::~LookupEngine() {
-  for (Attached& a : attached_) Unwire(a);
-}
-
-void LookupEngine::Unwire(Attached& a) {
-  // The edits and buttons may outlive the engine: they stop calling it.
-  for (QLineEdit* edit : {a.edit.data(), a.sharedEdit.data()}) {
-    if (ui::FieldBinding* b = edit ? ui::FieldBinding::Of(edit) : nullptr) {
-      b->OnExit = nullptr;
-      b->OnKeyDown = nullptr;
-    }
-  }
-  QObject::disconnect(a.click);
-}
+LookupEngine::~LookupEngine() = default;
 
 void LookupEngine::ResetLastAccepted() {
   LastAccepted().clear();
@@ -152,94 +123,109 @@ LookupHooks& LookupEngine::Hooks(const QString& edit) {
   return hooks_[edit.toLower()];
 }
 
+LookupHooks* LookupEngine::HooksOf(const LookupMember& member) {
+  auto it = hooks_.find(member.edit.toString().toLower());
+  return it == hooks_.end() ? nullptr : &it->second;
+}
+
 void LookupEngine::Attach() {
-  for (Attached& a : attached_) Unwire(a);
-  attached_.clear();
-  if (!form_) return;
-  attached_.reserve(LookupMembers().size());
+  ui::WidgetIndex controls = ui::WidgetIndex::OfTree(form_);
+  // The design leaves many description labels unnamed: the one bound to the description.
+  const QList<QLabel*> labels = form_ ? form_->findChildren<QLabel*>() : QList<QLabel*>();
   for (const LookupMember& m : LookupMembers()) {
-    auto* edit = form_->findChild<QLineEdit*>(m.edit.toString());
-    if (!edit) continue;
-    Attached a;
-    a.member = &m;
-    a.edit = edit;
-    a.button = form_->findChild<QToolButton*>(m.button.toString());
-    if (const ControlInfo* info = FindControl(m.edit); info && !info->labelName.isEmpty()) {
-      a.label = form_->findChild<QLabel*>(info->labelName.toString());
+    const ControlInfo* info = FindControl(m.edit);
+    if (!info || m.field.descriptionColumn.isEmpty() ||
+        controls.Contains(DescriptionLabelKey(*info))) {
+      continue;
     }
-    if (!a.label && !m.descriptionColumn.isEmpty()) {
-      // The design leaves many description labels unnamed: the one bound to the description.
-      for (QLabel* label : form_->findChildren<QLabel*>()) {
-        const ui::FieldBinding* b = ui::FieldBinding::Of(label);
-        if (b && b->Source() == source_ &&
-            QStringView(b->FieldName()).compare(m.descriptionColumn, Qt::CaseInsensitive) == 0) {
-          a.label = label;
-          break;
-        }
+    for (QLabel* label : labels) {
+      const ui::FieldBinding* b = ui::FieldBinding::Of(label);
+      if (b && b->Source() == source_ &&
+          QStringView(b->FieldName()).compare(m.field.descriptionColumn, Qt::CaseInsensitive) ==
+              0) {
+        controls.Add(DescriptionLabelKey(*info), label);
+        break;
       }
     }
-    for (QStringView other : Names(m.otherLabels)) {
-      if (auto* l = form_->findChild<QLabel*>(other.toString())) a.otherLabels.push_back(l);
-    }
-    attached_.push_back(a);
   }
-  for (Attached& a : attached_) Wire(a);
+  Attach(controls);
 }
 
-void LookupEngine::Wire(Attached& a) {
-  const LookupMember& m = *a.member;
-  // The editor binds its code edits; an edit it left unbound is bound here to the code column.
-  ui::FieldBinding* code = ui::FieldBinding::Of(a.edit);
-  if (!code) code = new ui::EditBinding(a.edit, source_, m.codeColumn.toString());
-  code->OnExit = [this, &m] { CheckExit(m); };
-  code->OnKeyDown = [this, &m, edit = a.edit](QKeyEvent& key) {
-    return KeyDown(m, edit, key.key(), static_cast<int>(key.modifiers()));
+void LookupEngine::Attach(const ui::WidgetIndex& controls) {
+  fields_.clear();
+  attachedCount_ = 0;
+  controls_ = controls;
+  for (const LookupMember& m : LookupMembers()) {
+    auto* edit = controls_.Find<QLineEdit>(m.edit);
+    QToolButton* button = nullptr;
+    QLabel* label = nullptr;
+    if (edit) {
+      ++attachedCount_;
+      button = controls_.Find<QToolButton>(m.button);
+      if (const ControlInfo* info = FindControl(m.edit)) {
+        label = controls_.Find<QLabel>(DescriptionLabelKey(*info));
+      }
+    }
+    auto field = std::make_unique<ui::LookupField>(edit, button, label, source_, m.field);
+    if (edit) {
+      for (QStringView other : Names(m.otherLabels)) field->AddLabel(controls_.Find<QLabel>(other));
+      if (!m.sharedBy.isEmpty()) field->ShareWith(controls_.Find<QLineEdit>(m.sharedBy));
+    }
+    Configure(*field, m);
+    fields_[&m] = std::move(field);
+  }
+}
+
+void LookupEngine::Configure(ui::LookupField& field, const LookupMember& m) {
+  field.SetSearch([this](const ui::SearchRequest& request) { return OpenSearch(request); });
+  field.SearchSql = [this, &m] {
+    const bool variant = IsVariant(m) && !m.searchSqlAlt.isEmpty();
+    return (variant ? m.searchSqlAlt : m.field.searchSql).toString();
   };
-  if (!m.sharedBy.isEmpty()) {
-    if (auto* shared = form_->findChild<QLineEdit*>(m.sharedBy.toString())) {
-      a.sharedEdit = shared;
-      if (ui::FieldBinding* b = ui::FieldBinding::Of(shared)) {
-        b->OnExit = [this, &m] { CheckExit(m); };
-        b->OnKeyDown = [this, &m, shared](QKeyEvent& key) {
-          return KeyDown(m, shared, key.key(), static_cast<int>(key.modifiers()));
-        };
-      }
-    }
+  field.SearchParams = [this](const QString& sql) { return Bind(sql, {}); };
+  field.BeforeSearch = [this, &m] { return SearchMayOpen(m); };
+  field.StorePick = [this, &m](const Value& picked) { StorePick(m, picked); };
+  field.KeyLookup = [this, &m](const Value& code) { return KeyLookupValue(m.field.key, code); };
+  if (!m.secondTarget.isEmpty()) {
+    field.Described = [this, &m](const Value& code) {
+      SetColumn(m.secondTarget, KeyLookupValue(m.secondLookup, code));
+    };
   }
-  if (a.button) {
-    ui::MakeSpeedButton(a.button);
-    a.click = QObject::connect(a.button, &QToolButton::clicked, a.button,
-                               [this, &m] { ui::RunGuarded([this, &m] { Search(m); }); });
+  if (m.activity != ActivityTest::None) {
+    field.IsActive = [this, &m](const Value& code) { return ActivityPasses(m, code); };
   }
+  field.BeforeCheck = [this, &m] {
+    if (LookupHooks* hooks = HooksOf(m); hooks && hooks->beforeCheck) hooks->beforeCheck();
+  };
+  field.CheckRow = [this, &m](const Value& code, bool afterOwnPick) {
+    return CheckRow(m, code, afterOwnPick);
+  };
+  field.Accepted = [this, &m](bool codeWasEmpty) {
+    if (codeWasEmpty && m.skipsRepeat) LastAccepted().erase(m.edit.toString().toLower());
+    RunChained(m);
+    if (LookupHooks* hooks = HooksOf(m); hooks && hooks->afterCheck)
+      hooks->afterCheck(codeWasEmpty);
+  };
 }
 
-bool LookupEngine::KeyDown(const LookupMember& member, QWidget* edit, int key, int modifiers) {
-  (void)edit;
-  if (key != Qt::Key_F3 || modifiers != Qt::NoModifier || !member.f3) return false;
-  ui::RunGuarded([this, &member] { Search(member); });
-  return true;
-}
-
-const LookupEngine::Attached* LookupEngine::Find(const LookupMember& member) const {
-  for (const Attached& a : attached_) {
-    if (a.member == &member) return &a;
-  }
-  return nullptr;
+ui::LookupField* LookupEngine::FieldOf(const LookupMember& member) const {
+  auto it = fields_.find(&member);
+  return it == fields_.end() ? nullptr : it->second.get();
 }
 
 QLineEdit* LookupEngine::EditOf(const LookupMember& member) const {
-  const Attached* a = Find(member);
-  return a ? a->edit.data() : nullptr;
+  const ui::LookupField* f = FieldOf(member);
+  return f ? f->CodeEdit() : nullptr;
 }
 
 QToolButton* LookupEngine::ButtonOf(const LookupMember& member) const {
-  const Attached* a = Find(member);
-  return a ? a->button.data() : nullptr;
+  const ui::LookupField* f = FieldOf(member);
+  return f ? f->Button() : nullptr;
 }
 
 QLabel* LookupEngine::LabelOf(const LookupMember& member) const {
-  const Attached* a = Find(member);
-  return a ? a->label.data() : nullptr;
+  const ui::LookupField* f = FieldOf(member);
+  return f ? f->Label() : nullptr;
 }
 
 bool LookupEngine::IsVariant(const LookupMember& member) const {
@@ -251,75 +237,33 @@ bool LookupEngine::IsVariant(const LookupMember& member) const {
   return false;
 }
 
+void LookupEngine::Search(const LookupMember& member) {
+  if (ui::LookupField* f = FieldOf(member)) f->Search();
+}
+
+void LookupEngine::CheckExit(const LookupMember& member, bool afterOwnPick) {
+  if (ui::LookupField* f = FieldOf(member)) f->CheckExit(afterOwnPick);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The row
 
-db::Field* LookupEngine::FieldOf(QStringView name) const {
+db::Field* LookupEngine::RowField(QStringView name) const {
   db::Query* q = source_ ? source_->DataSet() : nullptr;
   if (!q || !q->Active() || name.isEmpty() || name == u"*") return nullptr;
   return q->FindField(name.toString());
 }
 
 Value LookupEngine::RowValue(QStringView name) const {
-  const db::Field* f = FieldOf(name);
+  const db::Field* f = RowField(name);
   return f ? f->AsValue() : Value();
 }
 
 void LookupEngine::SetColumn(QStringView name, const Value& value) {
-  db::Field* f = FieldOf(name);
+  db::Field* f = RowField(name);
   if (!f || f->AsValue() == value) return;
   if (!source_->BeginEditing()) return;
   f->SetValue(value);
-}
-
-void LookupEngine::SetDescription(const LookupMember& member, const Value& value) {
-  if (!member.descriptionColumn.isEmpty()) {
-    SetColumn(member.descriptionColumn, value);
-    return;
-  }
-  // Members without a description column show it in their labels only.
-  if (const Attached* a = Find(member)) {
-    if (a->label) a->label->setText(value.AsString());
-    for (QLabel* l : a->otherLabels) {
-      if (l) l->setText(value.AsString());
-    }
-  }
-}
-
-void LookupEngine::ClearColumns(const LookupMember& member, QStringView names) {
-  for (QStringView name : Names(names)) {
-    if (name == u"*") {
-      SetDescription(member, {});
-    } else {
-      SetColumn(name, {});
-    }
-  }
-}
-
-Value LookupEngine::CodeValue(const LookupMember& member) const {
-  return RowValue(member.codeColumn);
-}
-
-QString LookupEngine::CodeText(const LookupMember& member) const {
-  if (const Attached* a = Find(member); a && a->edit) {
-    if (auto* b = qobject_cast<ui::EditBinding*>(ui::FieldBinding::Of(a->edit))) return b->Text();
-    return a->edit->text();
-  }
-  return CodeValue(member).AsString();
-}
-
-bool LookupEngine::CodeIsEmpty(const LookupMember& member) const {
-  switch (member.emptyWhen) {
-    case EmptyWhen::CodeNull:
-      return CodeValue(member).IsNull();
-    case EmptyWhen::CodeNullOrZero:
-      return IsZero(CodeValue(member));
-    case EmptyWhen::TextEmpty:
-      return CodeText(member).isEmpty();
-    case EmptyWhen::TextBlank:
-      return CodeText(member).trimmed().isEmpty();
-  }
-  return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -351,9 +295,7 @@ LookupEngine::Row LookupEngine::ReadRow(const QString& sql, const Value& code) c
   return row;
 }
 
-Value LookupEngine::KeyLookupValue(const LookupMember& member, const KeyLookup& key,
-                                   const Value& code) const {
-  (void)member;
+Value LookupEngine::KeyLookupValue(const KeyLookup& key, const Value& code) const {
   if (key.table.isEmpty()) return {};
   const Value bound = key.codeAsText ? Value(code.AsString()) : code;
   auto read = [&](QStringView extra) {
@@ -381,8 +323,8 @@ Value LookupEngine::KeyLookupValue(const LookupMember& member, const KeyLookup& 
 }
 
 bool LookupEngine::ActivityPasses(const LookupMember& member, const Value& code) {
-  if (auto it = hooks_.find(member.edit.toString().toLower());
-      it != hooks_.end() && it->second.activityGate && !it->second.activityGate(code)) {
+  if (LookupHooks* hooks = HooksOf(member);
+      hooks && hooks->activityGate && !hooks->activityGate(code)) {
     return true;
   }
   switch (member.activity) {
@@ -403,27 +345,47 @@ bool LookupEngine::ActivityPasses(const LookupMember& member, const Value& code)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Messages and focus
+// The search
 
-void LookupEngine::Show(const LookupMember& member, const LookupMessage& message,
-                        const QString& typed, const QString& description) const {
-  (void)member;
-  QString text = message.text.toString();
-  text.replace(QStringLiteral("%1"), typed).replace(QStringLiteral("%2"), description);
-  ui::Messages().Show(KindOf(message.box), ui::MessageButtons::Ok, text,
-                      message.caption.toString());
+Value LookupEngine::OpenSearch(const ui::SearchRequest& r) const {
+  if (F_PesquisaGlobalXE != nullptr) {
+    return F_PesquisaGlobalXE->Open(r.sql, r.resultColumn, r.defaultColumn, r.searchOperator,
+                                    pgWordSearch, {}, r.params);
+  }
+  TF_PesquisaGlobalXE dialog(ConnectionFor(source_));
+  return dialog.Open(r.sql, r.resultColumn, r.defaultColumn, r.searchOperator, pgWordSearch, {},
+                     r.params);
 }
 
-void LookupEngine::ShowRole(const LookupMember& member, MessageRole role, const QString& typed,
-                            const QString& description) const {
-  if (const LookupMessage* message = MessageOf(member, role)) {
-    Show(member, *message, typed, description);
+bool LookupEngine::SearchMayOpen(const LookupMember& member) {
+  if (!member.searchNeeds.column.isEmpty() && IsZero(RowValue(member.searchNeeds.column))) {
+    if (ui::LookupField* f = FieldOf(member)) {
+      f->ShowMessage(MessageRole::Precondition, f->CodeText(), {});
+    }
+    FocusEdit(member.searchNeeds.focusEdit);
+    return false;
+  }
+  if (LookupHooks* hooks = HooksOf(member); hooks && hooks->beforeSearch) hooks->beforeSearch();
+  return true;
+}
+
+void LookupEngine::StorePick(const LookupMember& member, Value picked) {
+  if (LookupHooks* hooks = HooksOf(member); hooks && hooks->storePick) {
+    picked = hooks->storePick(picked);
+  }
+  if (!member.pickColumn.isEmpty()) {
+    // The list returns another key: keep it and store the code it stands for.
+    SetColumn(member.pickColumn, picked);
+    const Value code = KeyLookupValue(member.pickLookup, picked);
+    if (!code.IsNull() && !code.AsString().isEmpty()) SetColumn(member.field.codeColumn, code);
+  } else {
+    if (source_) source_->BeginEditing();
+    SetColumn(member.field.codeColumn, picked);
   }
 }
 
 void LookupEngine::FocusEdit(QStringView editName) const {
-  if (editName.isEmpty() || !form_) return;
-  auto* w = form_->findChild<QWidget*>(editName.toString());
+  QWidget* w = controls_.Find(editName);
   if (w && ui::CanFocus(w)) w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -434,237 +396,72 @@ void LookupEngine::RunChained(const LookupMember& member) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The search
-
-void LookupEngine::Search(const LookupMember& member) {
-  const Attached* a = Find(member);
-  QToolButton* button = a ? a->button.data() : nullptr;
-  if (member.guarded && button && !button->isEnabled()) return;
-  if (!member.searchNeeds.column.isEmpty() && IsZero(RowValue(member.searchNeeds.column))) {
-    ShowRole(member, MessageRole::Precondition, CodeText(member), {});
-    FocusEdit(member.searchNeeds.focusEdit);
-    return;
-  }
-  LookupHooks* hooks = nullptr;
-  if (auto it = hooks_.find(member.edit.toString().toLower()); it != hooks_.end()) {
-    hooks = &it->second;
-  }
-  if (hooks && hooks->beforeSearch) hooks->beforeSearch();
-  QLineEdit* edit = a ? a->edit.data() : nullptr;
-  if (edit &&
-      (member.focus == SearchFocus::MoveFirst || member.focus == SearchFocus::MoveIfFocusable) &&
-      ui::CanFocus(edit)) {
-    edit->setFocus(Qt::OtherFocusReason);
-  }
-  if (member.editFirst && source_) source_->BeginEditing();
-
-  const bool variant = IsVariant(member) && !member.searchSqlAlt.isEmpty();
-  const QString sql = (variant ? member.searchSqlAlt : member.searchSql).toString();
-  const db::ParamList params = Bind(sql, {});
-  Value picked;
-  if (F_PesquisaGlobalXE != nullptr) {
-    picked = F_PesquisaGlobalXE->Open(sql, member.resultColumn, member.defaultColumn,
-                                      member.defaultOperator, pgWordSearch, {}, params);
-  } else {
-    TF_PesquisaGlobalXE dialog(ConnectionFor(source_));
-    picked = dialog.Open(sql, member.resultColumn, member.defaultColumn, member.defaultOperator,
-                         pgWordSearch, {}, params);
-  }
-  if (picked.IsNull()) return;
-  if (hooks && hooks->storePick) picked = hooks->storePick(picked);
-  if (!member.pickColumn.isEmpty()) {
-    // The list returns another key: keep it and store the code it stands for.
-    SetColumn(member.pickColumn, picked);
-    const Value code = KeyLookupValue(member, member.pickLookup, picked);
-    if (!code.IsNull() && !code.AsString().isEmpty()) SetColumn(member.codeColumn, code);
-  } else {
-    if (source_) source_->BeginEditing();
-    SetColumn(member.codeColumn, picked);
-  }
-  CheckExit(member, true);
-  if (edit && member.focus == SearchFocus::AfterPick && ui::CanFocus(edit)) {
-    edit->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// The exit check
-
-void LookupEngine::CheckExit(const LookupMember& member, bool afterOwnPick) {
-  if (member.exitKind == ExitKind::None) return;
-  db::Query* q = source_ ? source_->DataSet() : nullptr;
-  if (!q || !q->Active()) return;
-  if (member.onlyWhileEditing && !q->IsEditing()) return;
-  LookupHooks* hooks = nullptr;
-  if (auto it = hooks_.find(member.edit.toString().toLower()); it != hooks_.end()) {
-    hooks = &it->second;
-  }
-  const QString key = member.edit.toString().toLower();
-
-  if (CodeIsEmpty(member)) {
-    if (member.skipsRepeat) LastAccepted().erase(key);
-    ClearColumns(member, member.emptyClears);
-    switch (member.exitKind) {
-      case ExitKind::Describe:
-      case ExitKind::DescribeClearWhenEmpty:
-      case ExitKind::RejectMissing:
-      case ExitKind::RejectMissingOrInactive:
-        SetDescription(member,
-                       member.emptyText.isEmpty() ? Value() : Value(member.emptyText.toString()));
-        break;
-      default:
-        if (!member.emptyText.isEmpty()) SetDescription(member, member.emptyText.toString());
-        break;
-    }
-    RunChained(member);
-    if (hooks && hooks->afterCheck) hooks->afterCheck(true);
-    return;
-  }
-
-  if (hooks && hooks->beforeCheck) hooks->beforeCheck();
-  const Value code = CodeValue(member);
-  const QString typed = CodeText(member);
-
-  if (member.exitKind == ExitKind::RowCheck) {
-    if (CheckRow(member, code, afterOwnPick) && hooks && hooks->afterCheck) {
-      hooks->afterCheck(false);
-    }
-    return;
-  }
-
-  const Value description = KeyLookupValue(member, member.keyLookup, code);
-  const bool found = !description.IsNull();
-  const QString shown = description.AsString();
-  bool accepted = true;
-  auto refuse = [&](MessageRole role, bool clear) {
-    accepted = false;
-    ShowRole(member, role, typed, shown);
-    if (clear) {
-      if (!member.keepsDescription) SetDescription(member, {});
-      ClearColumns(member, member.failClears);
-      if (member.clearsCode) SetColumn(member.codeColumn, {});
-    }
-  };
-
-  switch (member.exitKind) {
-    case ExitKind::Describe:
-    case ExitKind::DescribeKeepWhenEmpty:
-    case ExitKind::DescribeClearWhenEmpty:
-      SetDescription(member, description);
-      if (!member.secondTarget.isEmpty()) {
-        SetColumn(member.secondTarget, KeyLookupValue(member, member.secondLookup, code));
-      }
-      if (found && member.activity != ActivityTest::None && !ActivityPasses(member, code)) {
-        refuse(MessageRole::Inactive, false);
-        if (member.cancels) db::Abort();
-      }
-      break;
-    case ExitKind::RejectMissing:
-    case ExitKind::RejectMissingOrInactive:
-      if (!found) {
-        refuse(MessageRole::NotFound, true);
-        if (member.cancels) db::Abort();
-        break;
-      }
-      if (member.activity != ActivityTest::None && !ActivityPasses(member, code)) {
-        refuse(MessageRole::Inactive, true);
-        if (member.cancels) db::Abort();
-        break;
-      }
-      SetDescription(member, description);
-      break;
-    case ExitKind::WarnOnly:
-    case ExitKind::WarnAndRefocus:
-      if (!found) {
-        refuse(MessageRole::NotFound, false);
-        ClearColumns(member, member.failClears);
-        if (member.exitKind == ExitKind::WarnAndRefocus) {
-          if (const Attached* a = Find(member); a && a->edit && ui::CanFocus(a->edit)) {
-            a->edit->setFocus(Qt::OtherFocusReason);
-          }
-        }
-        break;
-      }
-      SetDescription(member, description);
-      if (member.activity != ActivityTest::None && !ActivityPasses(member, code)) {
-        refuse(MessageRole::Inactive, false);
-        if (member.cancels) db::Abort();
-      }
-      break;
-    case ExitKind::None:
-    case ExitKind::RowCheck:
-      break;
-  }
-  if (!accepted) return;
-  RunChained(member);
-  if (hooks && hooks->afterCheck) hooks->afterCheck(false);
-}
+// The staged row check
 
 bool LookupEngine::CheckRow(const LookupMember& member, const Value& code, bool afterOwnPick) {
+  ui::LookupField& field = *FieldOf(member);
   const QString key = member.edit.toString().toLower();
-  const QString typed = CodeText(member);
+  const QString typed = field.CodeText();
   auto refuseAndClear = [&](bool clearCode) {
-    ClearColumns(member, member.failClears);
-    if (clearCode && member.clearsCode) SetColumn(member.codeColumn, {});
-    if (member.cancels) db::Abort();
+    field.ClearColumns(member.field.failClears);
+    if (clearCode && member.field.clearsCode) SetColumn(member.field.codeColumn, {});
+    if (member.field.cancels) db::Abort();
     return false;
   };
 
-  // 1. A value the check needs first.
+  // A value the check needs first.
   if (!member.checkNeeds.column.isEmpty() && IsZero(RowValue(member.checkNeeds.column))) {
-    ShowRole(member, MessageRole::CheckPrecondition, typed, {});
+    field.ShowMessage(MessageRole::CheckPrecondition, typed, {});
     FocusEdit(member.checkNeeds.focusEdit);
     db::Abort();
   }
-  // 2. The code accepted last time needs nothing more.
+  // The code accepted last time needs nothing more.
   if (member.skipsRepeat) {
     auto it = LastAccepted().find(key);
     if (it != LastAccepted().end() && it->second.AsString() == code.AsString()) return false;
   }
-  // 3. The description by key.
+  // The description by key.
   Value description;
-  if (!member.keyLookup.table.isEmpty()) {
-    description = KeyLookupValue(member, member.keyLookup, code);
+  if (!member.field.key.table.isEmpty()) {
+    description = KeyLookupValue(member.field.key, code);
     if (description.IsNull() && member.describeGates) return false;
-    SetDescription(member, description);
+    field.SetDescription(description);
   }
-  // 4. The row of the code.
+  // The row of the code.
   const bool variant = IsVariant(member) && !member.checkSqlAlt.isEmpty() && !afterOwnPick;
   const QString sql = (variant ? member.checkSqlAlt : member.checkSql).toString();
   Row row;
   if (!sql.isEmpty()) row = ReadRow(sql, code);
   QString shown = description.AsString();
   for (const LookupFill& fill : member.fills) {
-    if (fill.target == member.descriptionColumn || fill.target == u"*") {
+    if (fill.target == member.field.descriptionColumn || fill.target == u"*") {
       shown = row.Get(fill.source).AsString();
     }
   }
-  if (!sql.isEmpty() && !row.found) {
-    if (const LookupMessage* notFound = MessageOf(member, MessageRole::NotFound)) {
-      Show(member, *notFound, typed, shown);
-      return refuseAndClear(true);
-    }
-  }
-  // 5. The ordered tests.
   const LookupMessage* notFound = MessageOf(member, MessageRole::NotFound);
+  if (!sql.isEmpty() && !row.found && notFound) {
+    field.Show(*notFound, typed, shown);
+    return refuseAndClear(true);
+  }
+  // The ordered tests.
   for (const RowTest& test : member.tests) {
     const bool matches = TestMatches(row.Get(test.source), test.value);
     if (matches != test.failWhenEqual) continue;
-    LookupMessage message{
-        MessageRole::Test, notFound ? notFound->box : BoxKind::Warning, test.message, {}};
-    Show(member, message, typed, shown);
+    const LookupMessage message{.role = MessageRole::Test,
+                                .kind = notFound ? notFound->kind : MessageKind::Warning,
+                                .text = test.message};
+    field.Show(message, typed, shown);
     return refuseAndClear(false);
   }
-  // 6. Further columns, then the checks that depend on this one.
+  // Further columns; the checks that depend on this one follow once it is accepted.
   for (const LookupFill& fill : member.fills) {
     if (fill.target == u"*") {
-      SetDescription(member, row.Get(fill.source));
+      field.SetDescription(row.Get(fill.source));
     } else {
       SetColumn(fill.target, row.Get(fill.source));
     }
   }
   if (member.skipsRepeat) LastAccepted()[key] = code;
-  RunChained(member);
   return true;
 }
 

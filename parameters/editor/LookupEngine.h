@@ -1,17 +1,18 @@
 #pragma once
 
-// The one engine behind every look-up code field of the parameter editor. It reads the members
-// of LookupMembers() as data and gives each its three events: F3 in the code edit, a click on the
-// search button and the exit check of the edit. The widgets are the editor's own (found by their
-// names under the editor form); the code edit keeps the binding the editor gave it, and the
-// engine only installs its exit check and key handler on that binding.
+// The look-up code fields of the parameter editor: every member of LookupMembers() becomes one
+// look-up field (platform/ui/LookupField.h) configured by the member's row, on the editor's own
+// widgets, found by their names in the index the builder filled. The code edit keeps the binding
+// the editor gave it; the field only installs its exit check and key handler on that binding.
+// What the look-up field does not know of the editor (the row's values bound into the SQL, the
+// variant lists, the account look-up by company, the staged row checks, the chained checks) is
+// given here.
 //
 // What the data cannot say is left to named hooks (see LookupHookPoint and NamedLookupHooks()):
 // the editor fills them by the member's edit name.
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QString>
 #include <QToolButton>
 #include <QtCore/QStringView>
@@ -19,15 +20,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "parameters/editor/LookupMembers.h"
 #include "platform/db/Query.h"
-
-namespace erp::ui {
-class FieldBinding;
-}
+#include "platform/ui/LookupField.h"
+#include "platform/ui/WidgetIndex.h"
 
 namespace erp::parameters {
 
@@ -65,9 +65,12 @@ class LookupEngine {
   LookupEngine(const LookupEngine&) = delete;
   LookupEngine& operator=(const LookupEngine&) = delete;
 
-  // Finds the controls of every member under the form and installs the member's behaviour.
-  // Members whose code edit is not on the form are skipped. Call once, after the form's
-  // controls were built and bound.
+  // Installs every member's behaviour on the controls of that name in `controls` (the builder's
+  // index). Members whose code edit is not there are not attached, but their exit checks still
+  // run when another member chains them. Call once, after the controls were built and bound.
+  void Attach(const ui::WidgetIndex& controls);
+  // As above, with the controls found by name under the form (for forms not built by the
+  // builder); a description label the design leaves unnamed is the one bound to the description.
   void Attach();
   // The "last accepted" codes of the members that skip a repeated code are module-wide; they are
   // forgotten whenever a row is loaded into an editor, so that a code typed again in another row
@@ -88,22 +91,15 @@ class LookupEngine {
   // The exit check of the member. Throws SilentAbort when leaving the edit is refused.
   void CheckExit(const LookupMember& member, bool afterOwnPick = false);
 
+  // The look-up field of a member (null before Attach).
+  ui::LookupField* FieldOf(const LookupMember& member) const;
   // The controls found for a member (null when not on the form).
   QLineEdit* EditOf(const LookupMember& member) const;
   QToolButton* ButtonOf(const LookupMember& member) const;
   QLabel* LabelOf(const LookupMember& member) const;
-  int AttachedCount() const { return static_cast<int>(attached_.size()); }
+  int AttachedCount() const { return attachedCount_; }
 
  private:
-  struct Attached {
-    const LookupMember* member = nullptr;
-    QPointer<QLineEdit> edit;
-    QPointer<QLineEdit> sharedEdit;
-    QPointer<QToolButton> button;
-    QPointer<QLabel> label;
-    std::vector<QPointer<QLabel>> otherLabels;
-    QMetaObject::Connection click;
-  };
   struct Row {
     std::vector<QString> names;
     std::vector<db::Value> values;
@@ -111,34 +107,24 @@ class LookupEngine {
     db::Value Get(QStringView name) const;
   };
 
-  const Attached* Find(const LookupMember& member) const;
-  void Wire(Attached& a);
-  void Unwire(Attached& a);
-  bool KeyDown(const LookupMember& member, QWidget* edit, int key, int modifiers);
+  void Configure(ui::LookupField& field, const LookupMember& member);
+  LookupHooks* HooksOf(const LookupMember& member);
   bool IsVariant(const LookupMember& member) const;
 
-  db::Field* FieldOf(QStringView name) const;
+  db::Field* RowField(QStringView name) const;
   db::Value RowValue(QStringView name) const;
   void SetColumn(QStringView name, const db::Value& value);
-  void ClearColumns(const LookupMember& member, QStringView names);
-  void SetDescription(const LookupMember& member, const db::Value& value);
-
-  db::Value CodeValue(const LookupMember& member) const;
-  QString CodeText(const LookupMember& member) const;
-  bool CodeIsEmpty(const LookupMember& member) const;
 
   // Binds every :NAME of the statement: :CODE to the code, :EMPRESA_CONEXAO to the connection's
   // company, any other name to the row's column of that name (null read as 0).
   db::ParamList Bind(const QString& sql, const db::Value& code) const;
   Row ReadRow(const QString& sql, const db::Value& code) const;
-  db::Value KeyLookupValue(const LookupMember& member, const KeyLookup& key,
-                           const db::Value& code) const;
+  db::Value KeyLookupValue(const KeyLookup& key, const db::Value& code) const;
   bool ActivityPasses(const LookupMember& member, const db::Value& code);
 
-  void Show(const LookupMember& member, const LookupMessage& message, const QString& typed,
-            const QString& description) const;
-  void ShowRole(const LookupMember& member, MessageRole role, const QString& typed,
-                const QString& description) const;
+  db::Value OpenSearch(const ui::SearchRequest& request) const;
+  bool SearchMayOpen(const LookupMember& member);
+  void StorePick(const LookupMember& member, db::Value picked);
   void FocusEdit(QStringView editName) const;
   void RunChained(const LookupMember& member);
   // The staged row check; true when the code was accepted.
@@ -146,7 +132,9 @@ class LookupEngine {
 
   QWidget* form_;
   db::DataSource* source_;
-  std::vector<Attached> attached_;
+  ui::WidgetIndex controls_;
+  std::map<const LookupMember*, std::unique_ptr<ui::LookupField>> fields_;
+  int attachedCount_ = 0;
   std::map<QString, LookupHooks> hooks_;
 };
 

@@ -42,19 +42,20 @@ enum GridRowFlag : std::uint16_t {
 };
 
 struct GridRowInfo {
-  QStringView grid;  // `DBVerticalGrid_Faturamento` or `cxDBVerticalGrid1`
-  QStringView name;  // row name as in the design (derived when the design gives none)
-  QStringView caption;
-  GridRowKind kind;
-  int level;                           // nesting depth, 0 at the top
-  QStringView column;                  // bound column; empty for categories and button rows
-  std::span<const StoredValue> items;  // own radio items when the catalogue has none
-  QStringView format;                  // display (and edit) format
-  QStringView listSource;              // List: the list query name; ButtonEdit: the search list SQL
-  QStringView listKey;                 // List: the stored key field of the list
-  QStringView hint;                    // row hint or button hint/caption
-  std::uint16_t flags;                 // GridRowFlag bits
-  bool designNamed;
+  QStringView grid{};  // `DBVerticalGrid_Faturamento` or `cxDBVerticalGrid1`
+  QStringView name{};  // row name as in the design (derived when the design gives none)
+  QStringView caption{};
+  GridRowKind kind = GridRowKind::Text;
+  int level = 0;                         // nesting depth, 0 at the top
+  QStringView parent{};                  // the name of the row it is nested in; empty at the top
+  QStringView column{};                  // bound column; empty for categories and button rows
+  std::span<const StoredValue> items{};  // own radio items when the catalogue has none
+  QStringView format{};                  // display (and edit) format
+  QStringView listSource{};           // List: the list query name; ButtonEdit: the search list SQL
+  QStringView listKey{};              // List: the stored key field of the list
+  QStringView hint{};                 // row hint or button hint/caption
+  std::uint16_t flags = kRowNoFlags;  // GridRowFlag bits
+  bool designNamed = true;
 };
 
 inline constexpr QStringView kBillingGrid = u"DBVerticalGrid_Faturamento";

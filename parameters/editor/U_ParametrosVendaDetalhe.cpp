@@ -120,7 +120,8 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
     consultas_[query->Name()] = query;
   }
   PageControl1 = builder.Build(ClientArea());
-  DBLookupComboBox1 = findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"));
+  controles_ = builder.Index();
+  DBLookupComboBox1 = controles_.Find<QComboBox>(u"DBLookupComboBox1");
   if (auto* b = DBLookupComboBox1 ? qobject_cast<erp::ui::LookupComboBinding*>(
                                         erp::ui::FieldBinding::Of(DBLookupComboBox1))
                                   : nullptr) {
@@ -148,7 +149,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
         return false;
     }
   };
-  lookups_->Attach();
+  lookups_->Attach(controles_);
 
   regras_ = std::make_unique<erp::parameters::DataRules>(dsMainTable);
   abas_ = std::make_unique<erp::parameters::tabs::Abas>(*this, *regras_);
@@ -180,6 +181,8 @@ std::vector<erp::parameters::tabs::TabUnit*> TF_ParametrosVendaDetalhe::Abas() c
 
 QWidget* TF_ParametrosVendaDetalhe::Controle(const QString& name) const {
   if (name.isEmpty()) return nullptr;
+  if (QWidget* w = controles_.Find(name)) return w;
+  // The frame's own widgets (toolbar buttons) are not built from the editor's data.
   return findChild<QWidget*>(name);
 }
 

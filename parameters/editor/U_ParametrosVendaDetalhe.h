@@ -15,6 +15,7 @@
 
 #include "framework/C_DetailGridXE.h"
 #include "parameters/record/EditorAccess.h"
+#include "platform/ui/WidgetIndex.h"
 
 class QComboBox;
 class QTabWidget;
@@ -119,6 +120,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void LeEnderecamentoCamara();
   void ChecagensDeGravacao();
 
+  // The built controls by design name (filled by the builder; no search of the widget tree).
+  erp::ui::WidgetIndex controles_;
   std::unique_ptr<erp::parameters::LookupEngine> lookups_;
   std::unique_ptr<erp::parameters::DataRules> regras_;
   std::unique_ptr<erp::parameters::tabs::Abas> abas_;

@@ -53,25 +53,25 @@ enum class ColumnKind : std::uint8_t {
 enum class ValueType : std::uint8_t { Number, Text, DateTime, LargeText };
 
 struct StoredValue {
-  QStringView value;  // as stored in the column (digits for numeric columns)
-  QStringView label;  // the caption of the item in the editor
+  QStringView value{};  // as stored in the column (digits for numeric columns)
+  QStringView label{};  // the caption of the item in the editor
 };
 
 struct ColumnInfo {
-  QStringView name;     // upper case, as in the table
-  ParamTab tab;         // the editor tab that edits it
-  QStringView subTab;   // nested tab or property-grid section, "A / B" when nested; may be empty
-  QStringView caption;  // the text of the control or of the label beside it; may be empty
-  ColumnKind kind;
-  ValueType valueType;
-  std::span<const StoredValue> values;  // items of a Choice or of a fixed List
-  QStringView checkedValue;             // Flag / FlagValues: the value stored when ticked
-  QStringView uncheckedValue;           // Flag / FlagValues: the value stored when cleared
-  QStringView refTable;       // Reference, JobNumber and table-filled List: the source table
-  QStringView refKey;         // the column of refTable that the stored value matches
-  QStringView control;        // the editor control bound to it, when the catalogue names one
-  QStringView displayFormat;  // display format of the field, empty for the default
-  QStringView readDefault;    // value shown (and written back) when the stored value is null
+  QStringView name{};     // upper case, as in the table
+  ParamTab tab{};         // the editor tab that edits it
+  QStringView subTab{};   // nested tab or property-grid section, "A / B" when nested; may be empty
+  QStringView caption{};  // the text of the control or of the label beside it; may be empty
+  ColumnKind kind{};
+  ValueType valueType{};
+  std::span<const StoredValue> values{};  // items of a Choice or of a fixed List
+  QStringView checkedValue{};             // Flag / FlagValues: the value stored when ticked
+  QStringView uncheckedValue{};           // Flag / FlagValues: the value stored when cleared
+  QStringView refTable{};       // Reference, JobNumber and table-filled List: the source table
+  QStringView refKey{};         // the column of refTable that the stored value matches
+  QStringView control{};        // the editor control bound to it, when the catalogue names one
+  QStringView displayFormat{};  // display format of the field, empty for the default
+  QStringView readDefault{};    // value shown (and written back) when the stored value is null
 
   bool IsFlag() const { return kind == ColumnKind::Flag || kind == ColumnKind::FlagValues; }
   // The item of a Choice or List whose stored value is `value`; null when there is none.
@@ -80,16 +80,16 @@ struct ColumnInfo {
 
 // One outer join of the browse query: the description columns read for a reference column.
 struct LookupField {
-  QStringView name;    // the column name in the query's result
-  QStringView source;  // the column of the joined table it is read from
+  QStringView name{};    // the column name in the query's result
+  QStringView source{};  // the column of the joined table it is read from
 };
 
 struct LookupJoin {
-  QStringView column;                  // the stored column of the parameter row
-  QStringView table;                   // the table joined
-  QStringView key;                     // its column matched against the stored column
-  bool innerJoin;                      // only the company join is an inner join
-  std::span<const LookupField> shown;  // empty when the shown text is derived in the query
+  QStringView column{};                  // the stored column of the parameter row
+  QStringView table{};                   // the table joined
+  QStringView key{};                     // its column matched against the stored column
+  bool innerJoin = false;                // only the company join is an inner join
+  std::span<const LookupField> shown{};  // empty when the shown text is derived in the query
 };
 
 // The stored column named `name` (ASCII case ignored); null when the row has no such column.

@@ -1,5 +1,5 @@
 #pragma once
-// K7: a check box bound to a column with stored checked and unchecked values (1/0, "1"/"0",
+// A check box bound to a column with stored checked and unchecked values (1/0, "1"/"0",
 // "S"/"N", "P"/"B", ...). A null or any other value shows unchecked. A click writes the value into
 // the field at once, so that a rule run by the click reads the new value from the column.
 // OnChange runs on every change of the shown state, including the change caused by displaying a

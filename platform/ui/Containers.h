@@ -1,5 +1,5 @@
 #pragma once
-// K13 speed buttons, K16 page controls, K17 the tab strip with dynamic tabs.
+// Speed buttons, page controls and the tab strip with dynamic tabs.
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -11,13 +11,13 @@
 
 namespace erp::ui {
 
-// K13: a tool button beside an edit or on a tool bar. It takes no focus, so clicking it does not
-// leave the edit that has the focus (no exit check runs; a save runs it explicitly). The role
-// property "erpRole" = "speedButton" lets the read-only mode find the form's speed buttons.
+// Speed button: a tool button beside an edit or on a tool bar. It takes no focus, so clicking it
+// does not leave the edit that has the focus (no exit check runs; a save runs it explicitly). The
+// role property "erpRole" = "speedButton" lets the read-only mode find the form's speed buttons.
 void MakeSpeedButton(QToolButton* button);
 bool IsSpeedButton(const QWidget* widget);
 
-// K16: pages of a QTabWidget, addressed by their page widget.
+// Page controls: pages of a QTabWidget, addressed by their page widget.
 void SetPageVisible(QTabWidget* tabs, QWidget* page, bool visible);
 bool IsPageVisible(const QTabWidget* tabs, QWidget* page);
 // Makes the page the active one of every page control it lies in (nested controls included),
@@ -28,7 +28,7 @@ QWidget* PageOf(const QWidget* widget);
 // Whether a control could take the focus now: visible (its pages active) and enabled.
 bool CanFocus(const QWidget* widget);
 
-// K17: a tab strip whose tabs come from data (caption and key per tab).
+// A tab strip whose tabs come from data (caption and key per tab).
 class TabStrip : public QObject {
   Q_OBJECT
 

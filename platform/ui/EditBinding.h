@@ -1,5 +1,5 @@
 #pragma once
-// K1: a single-line edit bound to a column. Shows the display format while it is not focused and
+// A single-line edit bound to a column. Shows the display format while it is not focused and
 // the edit text while it is (numbers in pt-BR, decimal comma); writes the typed text into the
 // field before the exit check runs; a value that does not convert (a letter in a number field)
 // is refused with a message and the focus stays.
@@ -55,7 +55,7 @@ class EditBinding : public FieldBinding {
   QString editFormat_;
 };
 
-// K5: a nullable number edit (spin, integer, formatted number, currency). Empty text is null;
+// A nullable number edit (spin, integer, formatted number, currency). Empty text is null;
 // Up and Down step the value; whole-number edits refuse a fraction; an optional range.
 class NumberBinding : public EditBinding {
   Q_OBJECT

@@ -1,5 +1,5 @@
 #pragma once
-// K11: a label that shows a column (a description, a job's information) with the field's display
+// A label that shows a column (a description, a job's information) with the field's display
 // format, refreshed whenever the row or the column changes.
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-// K9: a look-up combo box: the list comes from a list query (a key column and a text column, or a
+// A look-up combo box: the list comes from a list query (a key column and a text column, or a
 // text built per row), the bound column stores the key. A key that is not in the list shows
 // nothing. Picking an item writes its key at once and runs OnCloseUp. The list is read again
 // whenever the list query is opened, closed or refreshed.

@@ -1,61 +1,25 @@
 #pragma once
-// K10: the look-up code field: a code edit bound to a code column, a search button beside it and a
-// label bound to a description column, configured by one row of data. Leaving the edit checks the
-// code by its exit kind; the button (and F3 in the edit) opens the search list, stores the code
-// picked and runs the exit check at once.
+// The look-up code field: a code edit bound to a code column, a search button beside it and a
+// description (a column, shown by a label, or the label alone), configured by one row of data
+// (LookupFieldConfig.h). Leaving the edit runs the exit check of the row's kind; the button, and F3
+// pressed without Ctrl, Alt or Shift in the edit, opens the search list, stores the code picked
+// and runs the exit check at once.
+//
+// What a screen knows beyond the data (how its key look-up binds the row's values, its activity
+// tests, its own row checks, what follows an accepted code) it gives as the functions below; a
+// field without them uses the data alone.
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 #include "platform/db/Query.h"
-#include "platform/ui/EditBinding.h"
-#include "platform/ui/LabelBinding.h"
-#include "platform/ui/MessageService.h"
+#include "platform/ui/LookupFieldConfig.h"
 
 namespace erp::ui {
-
-enum class LookupExitKind {
-  Describe,                 // look the code up, store the description (null when not found)
-  DescribeKeepWhenEmpty,    // a null code changes nothing; otherwise Describe
-  DescribeClearWhenEmpty,   // an empty code clears the description; otherwise Describe
-  RejectMissing,            // a code not found: message, clear, the focus stays
-  RejectMissingOrInactive,  // as RejectMissing, then the activity test
-  WarnOnly,                 // a code not found: message, the user may leave
-  Custom,                   // the member's own check (LookupField::CustomCheck)
-};
-
-struct LookupMessage {
-  QString text;  // "%1" stands for the code
-  MessageKind kind = MessageKind::Warning;
-  QString caption;
-};
-
-// One row of the member tables.
-struct LookupFieldConfig {
-  QString codeColumn;
-  QString descriptionColumn;  // may be empty (no label)
-  // Key look-up: SELECT <lookupColumn> FROM <lookupTable> WHERE <lookupKey> = :code
-  // [AND <lookupCondition>]; the table, columns and condition are the program's own constants,
-  // the code is bound.
-  QString lookupTable;
-  QString lookupColumn;
-  QString lookupKey;
-  QString lookupCondition;
-  bool codeAsText = false;  // the code is bound as text
-  // Search list, handed to the search dialog with its Open arguments.
-  QString searchSql;
-  int resultColumn = 1;
-  int defaultColumn = 2;
-  int searchOperator = 1;  // 1 "Iniciado", 2 "Finalizado", 3 "Contendo"
-  LookupExitKind exitKind = LookupExitKind::Describe;
-  bool guarded = true;       // F3 does nothing while the button is disabled
-  bool clearsCode = false;   // a rejected code is cleared too
-  bool zeroIsEmpty = false;  // the code 0 counts as empty
-  LookupMessage missingMessage;
-  LookupMessage inactiveMessage;
-};
 
 // What the search dialog is asked.
 struct SearchRequest {
@@ -72,51 +36,84 @@ class LookupField : public QObject {
   Q_OBJECT
 
  public:
-  // label may be null (members without a description label).
+  // The code edit keeps the binding it has; an unbound edit is bound here to the code column. An
+  // unbound label is bound to the description column. Any widget may be null: a field without an
+  // edit still runs its exit check when called (with the column's value as the typed code).
   LookupField(QLineEdit* codeEdit, QToolButton* button, QLabel* label, db::DataSource* source,
-              LookupFieldConfig config);
+              const LookupFieldConfig& config, QObject* parent = nullptr);
 
   const LookupFieldConfig& Config() const { return config_; }
-  EditBinding& Code() { return *code_; }
-  QLineEdit* CodeEdit() const { return code_->Edit(); }
+  QLineEdit* CodeEdit() const { return edit_; }
   QToolButton* Button() const { return button_; }
   QLabel* Label() const { return label_; }
+  db::DataSource* Source() const { return source_; }
 
-  // The search dialog (set by the form).
+  // Another edit whose exit runs this field's check and whose F3 opens its search.
+  void ShareWith(QLineEdit* edit);
+  // Another label that shows this field's description too.
+  void AddLabel(QLabel* label);
+
+  // The search dialog.
   void SetSearch(SearchFunction search) { search_ = std::move(search); }
-  // Parameters of the search list (the row's company, ...).
-  std::function<db::ParamList()> SearchParams;
-  // Replaces the default key look-up (returns the description, or null when not found).
-  std::function<db::Value(const db::Value& code)> KeyLookup;
-  // The activity test of RejectMissingOrInactive: true when the code found is active.
-  std::function<bool(const db::Value& code)> IsActive;
-  // The whole exit check of Custom members.
-  std::function<void(LookupField&)> CustomCheck;
 
-  // The button's click: (guarded: nothing while disabled) focus the edit, open the search list,
-  // store the pick and run the exit check. Throws what the check throws.
+  // --- What the screen adds to the data (each optional) ---
+  // The search list and its parameters; without them, the row's list and no parameters.
+  std::function<QString()> SearchSql;
+  std::function<db::ParamList(const QString& sql)> SearchParams;
+  // Runs before the list opens; false stops the search (it may show why).
+  std::function<bool()> BeforeSearch;
+  // Stores the value picked in the list; without it, the value goes to the code column.
+  std::function<void(const db::Value& picked)> StorePick;
+  // The key look-up (the description, null when not found); without it, the row's key look-up
+  // through the source's connection.
+  std::function<db::Value(const db::Value& code)> KeyLookup;
+  // Runs after a description was stored by a Describe kind (second look-ups of the screen).
+  std::function<void(const db::Value& code)> Described;
+  // The activity test of the code found; without it, there is none.
+  std::function<bool(const db::Value& code)> IsActive;
+  // Runs before a non-empty code is checked; may throw SilentAbort.
+  std::function<void()> BeforeCheck;
+  // The RowCheck kind's check; true when the code was accepted.
+  std::function<bool(const db::Value& code, bool afterOwnPick)> CheckRow;
+  // Runs after the check accepted the code, or found it empty.
+  std::function<void(bool codeWasEmpty)> Accepted;
+
+  // The button's click: (guarded: nothing while disabled) open the search list, store the pick
+  // and run the exit check. Throws what the check throws.
   void Search();
-  // The exit check of the member's kind. Throws SilentAbort when the exit is refused.
-  void CheckExit();
-  // The code (the column's value) and whether it counts as empty.
+  // The exit check of the row's kind. Throws SilentAbort when the exit is refused.
+  void CheckExit(bool afterOwnPick = false);
+  // F3 pressed in one of the field's edits: true when the field took the key.
+  bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+  // The code (the column's value), the edit's text and whether the code counts as empty.
   db::Value CodeValue() const;
+  QString CodeText() const;
   bool CodeIsEmpty() const;
-  // Runs the key look-up for a code.
+  // The row's key look-up, through the source's connection.
   db::Value Lookup(const db::Value& code) const;
-  // Writes the description column (no-op without one).
+  // Writes the description column (when there is one) and the labels that show it alone.
   void SetDescription(const db::Value& description);
+  // Clears blank-separated columns; "*" is the description.
+  void ClearColumns(QStringView names);
+  // Shows the message of `role` (none: nothing), with %1 the typed code and %2 the description.
+  void ShowMessage(LookupMessageRole role, const QString& typed, const QString& description) const;
+  void Show(const LookupMessage& message, const QString& typed, const QString& description) const;
   // The edit, the button and the label enabled or disabled together (with the colour rule).
   void SetEnabled(bool enabled);
 
  private:
-  void Reject(const LookupMessage& message);
-  db::Field* FieldNamed(const QString& name) const;
+  void Wire(QLineEdit* edit);
+  db::Field* FieldNamed(QStringView name) const;
+  void SetColumn(QStringView name, const db::Value& value);
+  bool ButtonBlocks() const;
 
   LookupFieldConfig config_;
   db::DataSource* source_;
-  EditBinding* code_;
-  QToolButton* button_;
-  QLabel* label_;
+  QPointer<QLineEdit> edit_;
+  QPointer<QToolButton> button_;
+  QPointer<QLabel> label_;
+  std::vector<QPointer<QLabel>> otherLabels_;
   SearchFunction search_;
 };
 

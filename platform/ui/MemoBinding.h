@@ -1,5 +1,5 @@
 #pragma once
-// K6: a multi-line text bound to a column. Enter is a new line; Tab moves on. The text is stored
+// A multi-line text bound to a column. Enter is a new line; Tab moves on. The text is stored
 // with CR LF line breaks, as the ERP's other clients write them, and shown with plain breaks.
 
 #include <QPlainTextEdit>

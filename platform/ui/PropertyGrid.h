@@ -1,5 +1,5 @@
 #pragma once
-// K15: the vertical property grid: a QTreeView over a model of row descriptors. Category rows
+// The vertical property grid: a QTreeView over a model of row descriptors. Category rows
 // group editor rows (nested, possibly collapsed); editor rows are bound to columns of a
 // DataSource and edited in place by an editor of their kind; rows can be locked (read-only,
 // grey text) or hidden by code, carry a button, and are reached by their name.

@@ -1,5 +1,5 @@
 #pragma once
-// K8: a radio group bound to a column: a QGroupBox filled with one QRadioButton per item, each
+// A radio group bound to a column: a QGroupBox filled with one QRadioButton per item, each
 // item standing for a stored value (numbers or texts, given as data). A value that matches no
 // item selects none. A click writes the value at once; OnChange runs on every change of the
 // selection, including the one caused by displaying a row.

@@ -17,7 +17,7 @@ bool HasDigit(const QString& text) {
 
 }  // namespace
 
-// --- K2 -------------------------------------------------------------------------------------
+// --- The masked time edit --------------------------------------------------------------------
 
 MaskedTimeBinding::MaskedTimeBinding(QLineEdit* edit, db::DataSource* source,
                                      const QString& timeColumn, const QString& textColumn)
@@ -107,7 +107,7 @@ void MaskedTimeBinding::StoreValue(db::Field&) {
   if (db::Field* d = TextField()) d->SetValue(db::Value(fixed));
 }
 
-// --- K3 -------------------------------------------------------------------------------------
+// --- The nullable time edit ------------------------------------------------------------------
 
 TimeBinding::TimeBinding(QLineEdit* edit, db::DataSource* source, const QString& fieldName)
     : EditBinding(edit, source, fieldName) {
@@ -131,7 +131,7 @@ QString TimeBinding::EditFor(const db::Field& field) const {
   return DisplayFor(field);
 }
 
-// --- K4 -------------------------------------------------------------------------------------
+// --- The nullable date edit ------------------------------------------------------------------
 
 DateBinding::DateBinding(QLineEdit* edit, db::DataSource* source, const QString& fieldName)
     : EditBinding(edit, source, fieldName) {

@@ -1,5 +1,6 @@
 #pragma once
-// K2 masked time edit, K3 nullable time edit, K4 nullable date edit: line edits with an input mask.
+// The masked time edit, the nullable time edit and the nullable date edit: line edits with an
+// input mask.
 // Times of day are edited as "hh:mm" and stored as a fraction of a day (06:00 is 0.25), or as the
 // time of a date-time field.
 
@@ -7,7 +8,7 @@
 
 namespace erp::ui {
 
-// K2: the masked time edit ("hh:mm", hours optional-first-digit mask). Leaving it refuses hours
+// The masked time edit ("hh:mm", hours optional-first-digit mask). Leaving it refuses hours
 // above 23 or minutes above 59 ("Atenção! Hora Inválida. Por favor verifique.", the focus stays);
 // otherwise every blank becomes "0", the edit shows the result and the time is stored, as a
 // fraction of a day, in the time column when it differs (a null column counts as 0, so leaving a
@@ -42,7 +43,7 @@ class MaskedTimeBinding : public EditBinding {
   QString textColumn_;
 };
 
-// K3: a nullable time edit: an empty edit stores null; "25:99" is refused with a message.
+// A nullable time edit: an empty edit stores null; "25:99" is refused with a message.
 class TimeBinding : public EditBinding {
   Q_OBJECT
 
@@ -55,7 +56,7 @@ class TimeBinding : public EditBinding {
   QString EditFor(const db::Field& field) const override;
 };
 
-// K4: a nullable date edit ("dd/mm/yyyy"): an empty edit stores null; a date that does not exist
+// A nullable date edit ("dd/mm/yyyy"): an empty edit stores null; a date that does not exist
 // is refused with a message.
 class DateBinding : public EditBinding {
   Q_OBJECT

@@ -1,4 +1,6 @@
+#include "parameters/editor/EditorBuilder.h"
 #include "parameters/editor/EditorLayout.h"
+#include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/LookupMembers.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/record/ParametrosCatalogo.h"
@@ -7,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -91,12 +98,69 @@ TEST(EditorLayout, ControlAndContainerNamesAreUnique) {
   EXPECT_TRUE(duplicates.isEmpty()) << duplicates.join(QStringLiteral(", ")).toStdString();
 }
 
+// The builder's index holds every name the data gives (containers, controls, their search and
+// folder buttons, description and caption labels, the property grids), each naming the widget the
+// form holds under that name; the look-up members attach through it alone.
+TEST(EditorBuilder, IndexFindsEveryNamedControlOfTheData) {
+  db::Query row;  // not opened: the structure only
+  db::DataSource source(&row);
+  QWidget form;
+  new QVBoxLayout(&form);
+  EditorBuilder builder(&form, &source);
+  QTabWidget* pages = builder.Build(&form);
+  ASSERT_NE(pages, nullptr);
+  const ui::WidgetIndex& index = builder.Index();
+  EXPECT_EQ(index.Find(u"PageControl1"), pages);
+
+  QStringList missing;
+  QStringList elsewhere;
+  auto check = [&](QStringView name) {
+    if (name.isEmpty()) {
+      return;
+    }
+    QWidget* w = index.Find(name);
+    if (!w) {
+      missing << name.toString();
+    } else if (w != form.findChild<QWidget*>(name.toString())) {
+      elsewhere << name.toString();
+    }
+  };
+  for (const ContainerInfo& c : EditorContainers()) {
+    check(c.name);
+  }
+  int descriptions = 0;
+  for (const ControlInfo& c : EditorControls()) {
+    check(c.name);
+    check(c.buttonName);
+    check(c.labelName);
+    check(c.captionLabel);
+    if (c.kind == ControlKind::LookupCodeField) {
+      EXPECT_NE(index.Find<QLabel>(DescriptionLabelKey(c)), nullptr)
+          << c.name.toString().toStdString();
+      ++descriptions;
+    }
+  }
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(elsewhere.isEmpty()) << elsewhere.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(builder.ControlCount(), static_cast<int>(EditorControls().size()));
+
+  LookupEngine engine(&form, &source);
+  engine.Attach(index);
+  EXPECT_EQ(engine.AttachedCount(), static_cast<int>(LookupMembers().size()));
+  EXPECT_EQ(descriptions, static_cast<int>(LookupMembers().size()));
+  for (const LookupMember& m : LookupMembers()) {
+    const std::string name = m.edit.toString().toStdString();
+    EXPECT_EQ(engine.EditOf(m), index.Find<QLineEdit>(m.edit)) << name;
+    EXPECT_EQ(engine.ButtonOf(m), index.Find<QToolButton>(m.button)) << name;
+    EXPECT_NE(engine.LabelOf(m), nullptr) << name;
+  }
+}
+
 TEST(EditorLayout, TwelveTabsInTheEditorsOrder) {
-  const int frame = ContainerIndex(u"PageControl1");
-  ASSERT_GE(frame, 0);
+  ASSERT_NE(FindContainer(u"PageControl1"), nullptr);
   int order = 0;
   for (const ContainerInfo& c : EditorContainers()) {
-    if (c.parent == frame) {
+    if (c.parent == u"PageControl1") {
       EXPECT_EQ(c.order, order);
       EXPECT_EQ(static_cast<int>(c.tab), order) << c.name.toString().toStdString();
       EXPECT_EQ(c.caption, TabCaption(c.tab));
@@ -173,11 +237,11 @@ TEST(LookupMembers, MembersAgreeWithTheirControl) {
     ASSERT_NE(control, nullptr) << name;
     EXPECT_EQ(control->kind, ControlKind::LookupCodeField) << name;
     EXPECT_EQ(control->buttonName, m.button) << name;
-    EXPECT_EQ(control->column.compare(m.codeColumn, Qt::CaseInsensitive), 0) << name;
-    EXPECT_EQ(control->descriptionColumn.compare(m.descriptionColumn, Qt::CaseInsensitive), 0)
+    EXPECT_EQ(control->column.compare(m.field.codeColumn, Qt::CaseInsensitive), 0) << name;
+    EXPECT_EQ(control->descriptionColumn.compare(m.field.descriptionColumn, Qt::CaseInsensitive), 0)
         << name;
-    if (m.descriptionColumn.isEmpty() && m.exitKind != ExitKind::None &&
-        m.exitKind != ExitKind::WarnOnly) {
+    if (m.field.descriptionColumn.isEmpty() && m.field.exitKind != ExitKind::None &&
+        m.field.exitKind != ExitKind::WarnOnly) {
       // A description held in no column needs a label to be seen.
       EXPECT_FALSE(control->labelName.isEmpty()) << name;
     }
@@ -195,10 +259,10 @@ TEST(LookupMembers, MembersAgreeWithTheirControl) {
         EXPECT_NE(FindControl(need.focusEdit), nullptr) << name;
       }
     }
-    EXPECT_GE(m.defaultOperator, 1) << name;
-    EXPECT_LE(m.defaultOperator, 3) << name;
-    EXPECT_GE(m.resultColumn, 1) << name;
-    EXPECT_TRUE(m.searchSql.trimmed().startsWith(u"SELECT", Qt::CaseInsensitive)) << name;
+    EXPECT_GE(m.field.searchOperator, 1) << name;
+    EXPECT_LE(m.field.searchOperator, 3) << name;
+    EXPECT_GE(m.field.resultColumn, 1) << name;
+    EXPECT_TRUE(m.field.searchSql.trimmed().startsWith(u"SELECT", Qt::CaseInsensitive)) << name;
     // A second list or check is chosen by a variant, and a variant always has its list.
     EXPECT_EQ(m.variant != SearchVariant::None, !m.searchSqlAlt.isEmpty()) << name;
     if (!m.checkSqlAlt.isEmpty()) {
@@ -214,13 +278,13 @@ TEST(LookupMembers, MembersAgreeWithTheirControl) {
 TEST(LookupMembers, RefusalsCarryTheirMessage) {
   for (const LookupMember& m : LookupMembers()) {
     const std::string name = m.edit.toString().toStdString();
-    switch (m.exitKind) {
+    switch (m.field.exitKind) {
       case ExitKind::RejectMissing:
       case ExitKind::RejectMissingOrInactive:
       case ExitKind::WarnOnly:
       case ExitKind::WarnAndRefocus:
         EXPECT_NE(MessageOf(m, MessageRole::NotFound), nullptr) << name;
-        EXPECT_FALSE(m.keyLookup.table.isEmpty()) << name;
+        EXPECT_FALSE(m.field.key.table.isEmpty()) << name;
         break;
       case ExitKind::RowCheck:
         // Without a not-found message the tests run over a row of nulls and must refuse it.
@@ -229,10 +293,10 @@ TEST(LookupMembers, RefusalsCarryTheirMessage) {
       case ExitKind::Describe:
       case ExitKind::DescribeKeepWhenEmpty:
       case ExitKind::DescribeClearWhenEmpty:
-        EXPECT_FALSE(m.keyLookup.table.isEmpty()) << name;
+        EXPECT_FALSE(m.field.key.table.isEmpty()) << name;
         break;
       case ExitKind::None:
-        EXPECT_TRUE(m.messages.empty()) << name;
+        EXPECT_TRUE(m.field.messages.empty()) << name;
         break;
     }
     if (m.activity == ActivityTest::EntityActive || m.activity == ActivityTest::LayoutActive ||
@@ -242,9 +306,9 @@ TEST(LookupMembers, RefusalsCarryTheirMessage) {
     if (m.activity == ActivityTest::EntityActive) {
       EXPECT_TRUE(m.activitySql.contains(u":CODE")) << name;
     }
-    if (m.exitKind == ExitKind::RowCheck || m.activity == ActivityTest::RowExists ||
+    if (m.field.exitKind == ExitKind::RowCheck || m.activity == ActivityTest::RowExists ||
         m.activity == ActivityTest::RowTests) {
-      EXPECT_TRUE(m.checkSql.contains(u":CODE") || Binds(m.checkSql, m.codeColumn)) << name;
+      EXPECT_TRUE(m.checkSql.contains(u":CODE") || Binds(m.checkSql, m.field.codeColumn)) << name;
     }
     for (const RowTest& test : m.tests) {
       EXPECT_FALSE(test.message.isEmpty()) << name;
@@ -254,7 +318,7 @@ TEST(LookupMembers, RefusalsCarryTheirMessage) {
     EXPECT_EQ(!m.checkNeeds.column.isEmpty(),
               MessageOf(m, MessageRole::CheckPrecondition) != nullptr)
         << name;
-    for (const LookupMessage& message : m.messages) {
+    for (const LookupMessage& message : m.field.messages) {
       EXPECT_FALSE(message.text.isEmpty()) << name;
     }
   }
@@ -263,12 +327,13 @@ TEST(LookupMembers, RefusalsCarryTheirMessage) {
 // The SQL texts of a member, as the engine sends them: lists, checks and the key look-ups.
 QStringList SqlOf(const LookupMember& m) {
   QStringList texts;
-  for (QStringView sql : {m.searchSql, m.searchSqlAlt, m.checkSql, m.checkSqlAlt, m.activitySql}) {
+  for (QStringView sql :
+       {m.field.searchSql, m.searchSqlAlt, m.checkSql, m.checkSqlAlt, m.activitySql}) {
     if (!sql.isEmpty()) {
       texts << sql.toString();
     }
   }
-  for (const KeyLookup* key : {&m.keyLookup, &m.secondLookup, &m.pickLookup}) {
+  for (const KeyLookup* key : {&m.field.key, &m.secondLookup, &m.pickLookup}) {
     if (!key->table.isEmpty()) {
       QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :CODE")
                         .arg(key->column, key->table, key->key);
@@ -337,11 +402,11 @@ TEST(LookupMembers, ColumnsNamedAreColumnsOfTheRow) {
   };
   for (const LookupMember& m : LookupMembers()) {
     const std::string name = m.edit.toString().toStdString();
-    QStringList columns = {m.codeColumn.toString(),       m.descriptionColumn.toString(),
+    QStringList columns = {m.field.codeColumn.toString(), m.field.descriptionColumn.toString(),
                            m.secondTarget.toString(),     m.pickColumn.toString(),
                            m.accountColumn.toString(),    m.searchNeeds.column.toString(),
                            m.checkNeeds.column.toString()};
-    for (QStringView list : {m.moreColumns, m.emptyClears, m.failClears}) {
+    for (QStringView list : {m.moreColumns, m.field.emptyClears, m.field.failClears}) {
       for (QStringView c : list.split(u' ', Qt::SkipEmptyParts)) {
         columns << c.toString();
       }

@@ -110,18 +110,18 @@ class LookupEngineTest : public ::testing::Test {
       auto* edit = new QLineEdit(&form);
       edit->setObjectName(m->edit.toString());
       layout->addWidget(edit);
-      new ui::EditBinding(edit, &source, m->codeColumn.toString());
+      new ui::EditBinding(edit, &source, m->field.codeColumn.toString());
       auto* button = new QToolButton(&form);
       button->setObjectName(m->button.toString());
       layout->addWidget(button);
       // The description label, named when the design names it.
       const ControlInfo* info = FindControl(m->edit);
-      if ((info && !info->labelName.isEmpty()) || !m->descriptionColumn.isEmpty()) {
+      if ((info && !info->labelName.isEmpty()) || !m->field.descriptionColumn.isEmpty()) {
         auto* label = new QLabel(&form);
         if (info) label->setObjectName(info->labelName.toString());
         layout->addWidget(label);
-        if (!m->descriptionColumn.isEmpty()) {
-          new ui::LabelBinding(label, &source, m->descriptionColumn.toString());
+        if (!m->field.descriptionColumn.isEmpty()) {
+          new ui::LabelBinding(label, &source, m->field.descriptionColumn.toString());
         }
       }
     }

@@ -216,6 +216,47 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
+// The look-up code fields of the gallery, as data.
+constexpr ui::LookupMessage kTransportadoraMessages[] = {
+    {.role = ui::LookupMessageRole::NotFound,
+     .kind = ui::MessageKind::Warning,
+     .text = u"Transportadora %1 não encontrada!"},
+};
+constexpr ui::LookupFieldConfig kTransportadora{
+    .codeColumn = u"SEQUENCIAL_TRANSPORTADORA",
+    .descriptionColumn = u"DESC_TRANSPORTADORA",
+    .key = {.table = u"VORTA_VEN.TRANSPORTADORA",
+            .column = u"RAZAO_SOCIAL",
+            .key = u"SEQUENCIAL_TRANSPORTADORA"},
+    .searchSql =
+        u"SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" "
+        u"FROM VORTA_VEN.TRANSPORTADORA",
+    .guarded = true,
+    .exitKind = ui::LookupExitKind::RejectMissing,
+    .cancels = true,
+    .messages = kTransportadoraMessages,
+};
+constexpr ui::LookupFieldConfig kAlmoxarifado{
+    .codeColumn = u"ALMOXARIFADO_PADRAO",
+    .descriptionColumn = u"DESC_ALMOXARIFADO",
+    .key = {.table = u"VORTA_MAT.ALMOXARIFADO", .column = u"NOME", .key = u"CODIGO_ALMOXARIFADO"},
+    .searchSql =
+        u"SELECT CODIGO_ALMOXARIFADO \"Código\", NOME \"Nome\" FROM VORTA_MAT.ALMOXARIFADO",
+    .guarded = true,
+    .exitKind = ui::LookupExitKind::DescribeClearWhenEmpty,
+};
+constexpr ui::LookupFieldConfig kCategoria{
+    .codeColumn = u"CATEGORIA_PADRAO",
+    .descriptionColumn = u"DESC_CATEGORIA",
+    .key = {.table = u"VORTA_VEN.CATEGORIA_PEDIDO",
+            .column = u"DESCRICAO",
+            .key = u"SEQUENCIAL_CATEGORIA_PEDIDO"},
+    .searchSql =
+        u"SELECT SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", DESCRICAO \"Descrição\" "
+        u"FROM VORTA_VEN.CATEGORIA_PEDIDO",
+    .guarded = true,
+};
+
 class TF_Galeria : public TCF_Global_FormXE {
  public:
   TF_Galeria(GalleryData& data, TF_PesquisaGlobalXE& search) : data_(data), search_(search) {
@@ -262,7 +303,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     return page;
   }
 
-  // K1-K6: edits with display formats, password, masked time, time, date, numbers and a memo.
+  // Edits with display formats, password, masked time, time, date, numbers and a memo.
   void BuildEdits() {
     QWidget* page = AddPage("tsEdicoes", QStringLiteral("&Edições"));
     auto* grid = new QGridLayout(page);
@@ -328,7 +369,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     grid->setRowStretch(2, 1);
   }
 
-  // K7-K9, K11, K12, K18: check boxes, radio groups, look-up combos, labels and switched groups.
+  // Check boxes, radio groups, look-up combos, labels and switched groups.
   void BuildChoices() {
     QWidget* page = AddPage("tsOpcoes", QStringLiteral("&Opções"));
     auto* grid = new QGridLayout(page);
@@ -460,7 +501,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     grid->setRowStretch(4, 1);
   }
 
-  // K10 look-up code fields and K13 speed buttons.
+  // Look-up code fields and speed buttons.
   void BuildLookups() {
     QWidget* page = AddPage("tsCodigos", QStringLiteral("&Códigos"));
     auto* lay = new QVBoxLayout(page);
@@ -469,13 +510,12 @@ class TF_Galeria : public TCF_Global_FormXE {
     auto* grid = new QGridLayout(box);
     int row = 0;
     auto field = [&](const char* edtName, const char* btnName, const char* lblName,
-                     const QString& caption, ui::LookupFieldConfig config) {
+                     const QString& caption, const ui::LookupFieldConfig& config) {
       auto* e = Named(new QLineEdit(box), edtName);
       e->setMaximumWidth(90);
       auto* b = Named(new QToolButton(box), btnName);
       b->setText(QStringLiteral("..."));
       b->setToolTip(QStringLiteral("Pesquisa (F3)"));
-      ui::MakeSpeedButton(b);
       auto* l = Named(new QLabel(box), lblName);
       l->setMinimumWidth(320);
       grid->addWidget(Caption(caption, e, box), row, 0);
@@ -483,51 +523,21 @@ class TF_Galeria : public TCF_Global_FormXE {
       grid->addWidget(b, row, 2);
       grid->addWidget(l, row, 3);
       ++row;
-      auto* f = new ui::LookupField(e, b, l, Main(), std::move(config));
+      // The field makes the button a speed button and opens the search on its click and on F3.
+      auto* f = new ui::LookupField(e, b, l, Main(), config, e);
       f->SetSearch([this](const ui::SearchRequest& r) {
         return search_.Open(r.sql, r.resultColumn, r.defaultColumn, r.searchOperator, pgWordSearch,
                             {}, r.params);
       });
-      QObject::connect(b, &QToolButton::clicked, f, ui::GuardedSlot([f] { f->Search(); }));
       return f;
     };
 
-    ui::LookupFieldConfig t;
-    t.codeColumn = QStringLiteral("SEQUENCIAL_TRANSPORTADORA");
-    t.descriptionColumn = QStringLiteral("DESC_TRANSPORTADORA");
-    t.lookupTable = QStringLiteral("VORTA_VEN.TRANSPORTADORA");
-    t.lookupColumn = QStringLiteral("RAZAO_SOCIAL");
-    t.lookupKey = QStringLiteral("SEQUENCIAL_TRANSPORTADORA");
-    t.searchSql = QStringLiteral(
-        "SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" "
-        "FROM VORTA_VEN.TRANSPORTADORA");
-    t.exitKind = ui::LookupExitKind::RejectMissing;
-    t.missingMessage = {
-        QStringLiteral("Transportadora %1 não encontrada!"), ui::MessageKind::Warning, {}};
-    transportadora =
-        field("DBEdit10", "SpeedButton1", "DBText10", QStringLiteral("&Transportadora:"), t);
-
-    ui::LookupFieldConfig a;
-    a.codeColumn = QStringLiteral("ALMOXARIFADO_PADRAO");
-    a.descriptionColumn = QStringLiteral("DESC_ALMOXARIFADO");
-    a.lookupTable = QStringLiteral("VORTA_MAT.ALMOXARIFADO");
-    a.lookupColumn = QStringLiteral("NOME");
-    a.lookupKey = QStringLiteral("CODIGO_ALMOXARIFADO");
-    a.searchSql = QStringLiteral(
-        "SELECT CODIGO_ALMOXARIFADO \"Código\", NOME \"Nome\" FROM VORTA_MAT.ALMOXARIFADO");
-    a.exitKind = ui::LookupExitKind::DescribeClearWhenEmpty;
-    field("DBEdit11", "SpeedButton2", "DBText11", QStringLiteral("&Almoxarifado padrão:"), a);
-
-    ui::LookupFieldConfig c;
-    c.codeColumn = QStringLiteral("CATEGORIA_PADRAO");
-    c.descriptionColumn = QStringLiteral("DESC_CATEGORIA");
-    c.lookupTable = QStringLiteral("VORTA_VEN.CATEGORIA_PEDIDO");
-    c.lookupColumn = QStringLiteral("DESCRICAO");
-    c.lookupKey = QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO");
-    c.searchSql = QStringLiteral(
-        "SELECT SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", DESCRICAO \"Descrição\" "
-        "FROM VORTA_VEN.CATEGORIA_PEDIDO");
-    field("DBEdit12", "SpeedButton3", "DBText12", QStringLiteral("Categoria (desabilitada):"), c)
+    transportadora = field("DBEdit10", "SpeedButton1", "DBText10",
+                           QStringLiteral("&Transportadora:"), kTransportadora);
+    field("DBEdit11", "SpeedButton2", "DBText11", QStringLiteral("&Almoxarifado padrão:"),
+          kAlmoxarifado);
+    field("DBEdit12", "SpeedButton3", "DBText12", QStringLiteral("Categoria (desabilitada):"),
+          kCategoria)
         ->SetEnabled(false);
     grid->setColumnStretch(3, 1);
     lay->addWidget(box);
@@ -564,7 +574,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     lay->addStretch();
   }
 
-  // K14 data grids and K17 the dynamic tab strip.
+  // Data grids and the dynamic tab strip.
   void BuildLists() {
     QWidget* page = AddPage("tsListas", QStringLiteral("&Listas"));
     auto* lay = new QVBoxLayout(page);
@@ -612,7 +622,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     almox->horizontalHeader()->setStretchLastSection(true);
   }
 
-  // K15: the vertical property grid with categories, locked, hidden and button rows.
+  // The vertical property grid with categories, locked, hidden and button rows.
   void BuildPropertyGrid() {
     QWidget* page = AddPage("tsGrade", QStringLiteral("&Grade de propriedades"));
     auto* lay = new QVBoxLayout(page);
@@ -691,7 +701,7 @@ class TF_Galeria : public TCF_Global_FormXE {
     grid->header()->resizeSection(0, 320);
   }
 
-  // K16: page controls nested three levels deep, one page hidden by code.
+  // Page controls nested three levels deep, one page hidden by code.
   void BuildNestedPages() {
     QWidget* page = AddPage("tsPaginas", QStringLiteral("&Páginas"));
     auto* lay = new QVBoxLayout(page);

@@ -1,31 +1,34 @@
 #!/usr/bin/env python3
 """Generates EditorLayout.cpp, PropertyGrids.cpp and LookupMembers.cpp from the data modules of
-this folder (layout_data.py, grid_data.py, lookup_data.py) and the committed column catalogue
-(parameters/record/ParametrosCatalogo.cpp, read for column kinds and stored values only).
+this folder (layout_data.py, grid_data.py, lookup_data.py) and the column catalogue (read for
+column kinds and stored values, through parameters/record/tools/gen_catalogo.py).
 
-Usage: gen_editor.py [EDITOR_DIR]
+Usage: gen_editor.py [OUT_DIR]
+
+Only the generated regions are rewritten; the rest of each file is read from this folder's parent,
+and the results go to OUT_DIR (by default that same folder).
 """
 import re
 import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # the data modules are imported from the source tree
+SOURCE = HERE.parent
 sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(SOURCE.parent / "record" / "tools"))
+import gen_catalogo  # noqa: E402
 import grid_data  # noqa: E402
 import layout_data  # noqa: E402
 import lookup_data  # noqa: E402
 
-OUT = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE.parent
-CATALOGUE = HERE.parent.parent / "record" / "ParametrosCatalogo.cpp"
+OUT = Path(sys.argv[1]) if len(sys.argv) > 1 else SOURCE
 
 
 def catalogue():
-    src = CATALOGUE.read_text(encoding="utf-8")
-    cols = {}
-    for mm in re.finditer(r'\{u"([A-Za-z0-9_]+)", ParamTab::(\w+), [^\n]*\n\s*ColumnKind::(\w+), '
-                          r'ValueType::\w+, (\w+|\{\})', src):
-        cols[mm.group(1).upper()] = (mm.group(2), mm.group(3), mm.group(4) != "{}")
-    return cols
+    """Column name -> (tab, kind, has stored values)."""
+    columns, _lookups = gen_catalogo.build()
+    return {c["name"].upper(): (c["tab"], c["kind"], bool(c["values"])) for c in columns}
 
 
 CAT = catalogue()
@@ -36,6 +39,18 @@ def q(s):
     if not s:
         return "{}"
     return 'u"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def init(pairs):
+    """A designated initializer of the fields that differ from their defaults."""
+    return "{" + ", ".join(".%s = %s" % (n, v) for n, v in pairs if v not in (None, "{}")) + "}"
+
+
+def block(pairs, indent):
+    """As init(), one field a line: for rows too long for one line."""
+    inner = " " * (indent + 4)
+    lines = ["%s.%s = %s," % (inner, n, v) for n, v in pairs if v not in (None, "{}")]
+    return "{\n" + "\n".join(lines) + "\n" + " " * indent + "}"
 
 
 def fail(msg):
@@ -62,11 +77,13 @@ def flags(text, table, none):
 
 def gen_layout():
     conts = layout_data.CONTAINERS
-    index = {cc["name"]: i for i, cc in enumerate(conts)}
-    if len(index) != len(conts):
+    names = {cc["name"] for cc in conts}
+    if len(names) != len(conts):
         fail("duplicate container names")
     tabs = {}
     for cc in conts:
+        if cc["parent"] and cc["parent"] not in names:
+            fail("container %s has an unknown parent %s" % (cc["name"], cc["parent"]))
         if cc["tab"]:
             tabs[cc["name"]] = cc["tab"]
         elif cc["parent"] in tabs:
@@ -79,10 +96,12 @@ def gen_layout():
         par = cc["parent"]
         o = order.get(par, 0)
         order[par] = o + 1
-        lines.append("    {%s, ContainerKind::%s, %s, %d, %d, ParamTab::%s, %s, %s}," % (
-            q(cc["name"]), cc["kind"], q(cc["caption"]), index[par] if par else -1, o,
-            tabs[cc["name"]], flags(cc["flags"], FLAGS, "kNoFlags"),
-            "true" if cc["named"] else "false"))
+        lines.append("    %s," % init([
+            ("name", q(cc["name"])), ("kind", "ContainerKind::" + cc["kind"]),
+            ("caption", q(cc["caption"])), ("parent", q(par)), ("order", str(o) if o else None),
+            ("tab", "ParamTab::" + tabs[cc["name"]]),
+            ("flags", flags(cc["flags"], FLAGS, None)),
+            ("designNamed", None if cc["named"] else "false")]))
     items_decl = []
     ctl_lines = []
     corder = {}
@@ -90,9 +109,11 @@ def gen_layout():
         col = ct["col"].upper() if ct["col"] else ""
         kind = CKIND[ct["kind"]]
         cont = ct["container"]
+        if cont and cont not in names:
+            fail("control %s lies in an unknown container %s" % (ct["name"], cont))
         o = corder.get(cont, 0)
         corder[cont] = o + 1
-        items = "{}"
+        items = None
         chk, unchk = ct.get("chk", ""), ct.get("unchk", "")
         if kind in ("CheckBox", "RadioGroup"):
             info = CAT.get(col)
@@ -103,18 +124,21 @@ def gen_layout():
         if ct.get("items"):
             nm = "k%sItems" % ct["name"]
             items_decl.append("constexpr StoredValue %s[] = {%s};" % (
-                nm, ", ".join("{%s, %s}" % (q(v), q(lb)) for v, lb in ct["items"])))
+                nm, ", ".join(init([("value", q(v)), ("label", q(lb))]) for v, lb in ct["items"])))
             items = nm
-        ctl_lines.append(
-            "    {%s, %s, %s, %s, %s, ControlKind::%s, %s, %s, %s, %s, %d, %d, %s, %s, %s, %d, "
-            "%s, %s, %s, %s, %s, %s}," % (
-                q(ct["name"]), q(ct.get("btn", "")), q(ct.get("label", "")), q(ct.get("cl", "")),
-                q(ct["cap"]), kind, q(col), q(ct.get("desc", "").upper()),
-                q(ct.get("more", "").upper()), q(ct.get("ds", "")),
-                index[cont] if cont else -1, o, items, q(chk), q(unchk), ct.get("columns", 0),
-                q(ct.get("listSource", "")), q(ct.get("listKey", "")), q(ct.get("listField", "")),
-                q(ct.get("hint", "")), flags(ct.get("flags", ""), FLAGS, "kNoFlags"),
-                "false" if ct.get("named") is False else "true"))
+        ctl_lines.append("    %s," % init([
+            ("name", q(ct["name"])), ("buttonName", q(ct.get("btn", ""))),
+            ("labelName", q(ct.get("label", ""))), ("captionLabel", q(ct.get("cl", ""))),
+            ("caption", q(ct["cap"])), ("kind", "ControlKind::" + kind), ("column", q(col)),
+            ("descriptionColumn", q(ct.get("desc", "").upper())),
+            ("moreColumns", q(ct.get("more", "").upper())), ("dataSet", q(ct.get("ds", ""))),
+            ("container", q(cont)), ("order", str(o) if o else None), ("items", items),
+            ("checkedValue", q(chk)), ("uncheckedValue", q(unchk)),
+            ("columns", str(ct["columns"]) if ct.get("columns") else None),
+            ("listSource", q(ct.get("listSource", ""))), ("listKey", q(ct.get("listKey", ""))),
+            ("listField", q(ct.get("listField", ""))), ("hint", q(ct.get("hint", ""))),
+            ("flags", flags(ct.get("flags", ""), FLAGS, None)),
+            ("designNamed", "false" if ct.get("named") is False else None)]))
     body = (HEADER + "// BEGIN GENERATED LAYOUT\n" + "\n".join(items_decl) + "\n\n"
             "constexpr ContainerInfo kContainers[] = {\n" + "\n".join(lines) + "\n};\n\n"
             "constexpr ControlInfo kControls[] = {\n" + "\n".join(ctl_lines) + "\n};\n"
@@ -137,6 +161,7 @@ def gen_grids():
     seen = set()
     for grid, rows in ((grid_data.BILLING, grid_data.BILLING_ROWS),
                        (grid_data.EXPEDITION, grid_data.EXPEDITION_ROWS)):
+        parents = []  # by level: the last row seen at that level
         for name, cap, kind, level, col, extra in rows:
             named = name is not None
             if not named:
@@ -144,6 +169,11 @@ def gen_grids():
             if name in seen:
                 fail("duplicate grid row " + name)
             seen.add(name)
+            if level > len(parents):
+                fail("grid row %s is nested below no row" % name)
+            parent = parents[level - 1] if level > 0 else ""
+            del parents[level:]
+            parents.append(name)
             fl = extra.get("flags", "")
             if grid == grid_data.EXPEDITION and col:
                 if col in grid_data.COMMIT_ONLY:
@@ -155,10 +185,13 @@ def gen_grids():
                 if not (info and info[2]):
                     fail("grid row %s has no stored values" % name)
             fl = " ".join(sorted(set(fl.split())))
-            out.append("    {%s, %s, %s, GridRowKind::%s, %d, %s, {}, %s, %s, %s, %s, %s, %s}," % (
-                q(grid), q(name), q(cap), kind, level, q(col), q(extra.get("format", "")),
-                q(extra.get("list", "")), q(extra.get("key", "")), q(extra.get("hint", "")),
-                flags(fl, RFLAGS, "kRowNoFlags"), "true" if named else "false"))
+            out.append("    %s," % init([
+                ("grid", q(grid)), ("name", q(name)), ("caption", q(cap)),
+                ("kind", "GridRowKind::" + kind), ("level", str(level) if level else None),
+                ("parent", q(parent)), ("column", q(col)), ("format", q(extra.get("format", ""))),
+                ("listSource", q(extra.get("list", ""))), ("listKey", q(extra.get("key", ""))),
+                ("hint", q(extra.get("hint", ""))), ("flags", flags(fl, RFLAGS, None)),
+                ("designNamed", None if named else "false")]))
     return (HEADER + "// BEGIN GENERATED ROWS\nconstexpr GridRowInfo kRows[] = {\n" + "\n".join(out)
             + "\n};\n// END GENERATED ROWS\n// clang-format on\n")
 
@@ -166,21 +199,26 @@ def gen_grids():
 # --- look-up members --------------------------------------------------------------------------
 def keylookup(k):
     if not k:
-        return "{}"
+        return None
     table, column, key, extra, text = k
-    return "{%s, %s, %s, %s, %s}" % (q(table), q(column), q(key), q(extra),
-                                      "true" if text else "false")
+    return init([("table", q(table)), ("column", q(column)), ("key", q(key)), ("extra", q(extra)),
+                 ("codeAsText", "true" if text else None)])
 
 
 def need(n):
     if not n:
-        return "{}"
+        return None
     column, focus = (n, "") if isinstance(n, str) else n
-    return "{%s, %s}" % (q(column), q(focus))
+    return init([("column", q(column)), ("focusEdit", q(focus))])
 
 
-def b(v):
-    return "true" if v else "false"
+def flag(v):
+    """A bool field that defaults to false: written only when set."""
+    return "true" if v else None
+
+
+def enum(type_, value, default):
+    return None if value == default else "%s::%s" % (type_, value)
 
 
 MEMBER_KEYS = {"edit", "button", "code", "desc", "key", "sql", "col", "op", "kind", "otherLabels",
@@ -208,56 +246,77 @@ def gen_members():
         seen.add(mb["edit"].lower())
         tag = "k%s" % mb["edit"]
         msgs = mb.get("msgs", [])
-        msgs_name = "{}"
+        msgs_name = None
         if msgs:
             msgs_name = tag + "Messages"
             decls.append("constexpr LookupMessage %s[] = {%s};" % (msgs_name, ", ".join(
-                "{MessageRole::%s, BoxKind::%s, %s, %s}" % (r, bx, q(t), q(cap[0] if cap else ""))
-                for r, bx, t, *cap in msgs)))
-        fills_name = "{}"
+                init([("role", "MessageRole::" + r), ("kind", "MessageKind::" + bx),
+                      ("text", q(tx)), ("caption", q(cap[0] if cap else ""))])
+                for r, bx, tx, *cap in msgs)))
+        fills_name = None
         if mb.get("fills"):
             fills_name = tag + "Fills"
             decls.append("constexpr LookupFill %s[] = {%s};" % (fills_name, ", ".join(
-                "{%s, %s}" % (q(x), q(y)) for x, y in mb["fills"])))
-        tests_name = "{}"
+                init([("target", q(x)), ("source", q(y))]) for x, y in mb["fills"])))
+        tests_name = None
         if mb.get("tests"):
             tests_name = tag + "Tests"
             decls.append("constexpr RowTest %s[] = {%s};" % (tests_name, ", ".join(
-                "{%s, %s, %s, %s}" % (q(x), q(y), b(eq), q(t)) for x, y, eq, t in mb["tests"])))
+                init([("source", q(x)), ("value", q(y)), ("failWhenEqual", flag(eq)),
+                      ("message", q(tx))]) for x, y, eq, tx in mb["tests"])))
         second, target = mb.get("second", (None, ""))
         kind = mb["kind"]
         cancels = mb.get("cancels", kind in ("RejectMissing", "RejectMissingOrInactive", "RowCheck"))
+        result, column, operator = mb.get("result", 1), mb["col"], mb["op"]
+        field = [
+            ("codeColumn", q(mb["code"])), ("descriptionColumn", q(mb["desc"])),
+            ("key", keylookup(mb["key"])), ("searchSql", q(mb["sql"])),
+            ("resultColumn", None if result == 1 else str(result)),
+            ("defaultColumn", None if column == 2 else str(column)),
+            ("searchOperator", None if operator == 1 else str(operator)),
+            ("focus", enum("LookupSearchFocus", mb.get("focus", "MoveFirst"), "MoveFirst")),
+            ("f3", None if mb.get("f3", True) else "false"),
+            ("guarded", flag(mb.get("guarded"))), ("editFirst", flag(mb.get("editFirst"))),
+            ("exitKind", "ExitKind::" + kind),
+            ("emptyWhen", enum("LookupEmptyWhen", mb.get("emptyWhen", "CodeNull"), "CodeNull")),
+            ("clearsCode", flag(mb.get("clearsCode"))),
+            ("keepsDescription", flag(mb.get("keepsDescription"))), ("cancels", flag(cancels)),
+            ("onlyWhileEditing", flag(mb.get("onlyEditing"))),
+            ("emptyText", q(mb.get("emptyText", ""))), ("emptyClears", q(mb.get("emptyClears", ""))),
+            ("failClears", q(mb.get("failClears", ""))), ("messages", msgs_name)]
         fields = [
-            q(mb["edit"]), q(mb["button"]), q(mb.get("otherLabels", "")), q(mb["code"]),
-            q(mb["desc"]), q(mb.get("more", "")), keylookup(mb["key"]), keylookup(second),
-            q(target), q(mb["sql"]), q(mb.get("sqlAlt", "")),
-            "SearchVariant::" + mb.get("variant", "None"), need(mb.get("searchNeeds")),
-            str(mb.get("result", 1)), q(mb.get("pickColumn", "")),
-            keylookup(mb.get("pickLookup")), str(mb["col"]), str(mb["op"]),
-            "SearchFocus::" + mb.get("focus", "MoveFirst"), b(mb.get("f3", True)),
-            b(mb.get("guarded")), b(mb.get("editFirst")), "ExitKind::" + kind,
-            "EmptyWhen::" + mb.get("emptyWhen", "CodeNull"), b(mb.get("clearsCode")),
-            b(mb.get("keepsDescription")), b(cancels), b(mb.get("onlyEditing")),
-            q(mb.get("emptyText", "")), q(mb.get("emptyClears", "")),
-            q(mb.get("failClears", "")), q(mb.get("check", "")), q(mb.get("checkAlt", "")),
-            need(mb.get("checkNeeds")), b(mb.get("skipsRepeat")), b(mb.get("describeGates")),
-            fills_name, tests_name, "ActivityTest::" + mb.get("activity", "None"),
-            q(mb.get("activitySql", "")), msgs_name, q(mb.get("account", "")),
-            q(mb.get("sharedBy", "")), q(mb.get("chained", "")), q(mb.get("note", ""))]
-        rows.append("    {" + ", ".join(fields) + "},")
+            ("edit", q(mb["edit"])), ("button", q(mb["button"])),
+            ("otherLabels", q(mb.get("otherLabels", ""))), ("field", block(field, 8)),
+            ("moreColumns", q(mb.get("more", ""))), ("secondLookup", keylookup(second)),
+            ("secondTarget", q(target)), ("searchSqlAlt", q(mb.get("sqlAlt", ""))),
+            ("variant", enum("SearchVariant", mb.get("variant", "None"), "None")),
+            ("searchNeeds", need(mb.get("searchNeeds"))),
+            ("pickColumn", q(mb.get("pickColumn", ""))),
+            ("pickLookup", keylookup(mb.get("pickLookup"))),
+            ("checkSql", q(mb.get("check", ""))), ("checkSqlAlt", q(mb.get("checkAlt", ""))),
+            ("checkNeeds", need(mb.get("checkNeeds"))),
+            ("skipsRepeat", flag(mb.get("skipsRepeat"))),
+            ("describeGates", flag(mb.get("describeGates"))), ("fills", fills_name),
+            ("tests", tests_name),
+            ("activity", enum("ActivityTest", mb.get("activity", "None"), "None")),
+            ("activitySql", q(mb.get("activitySql", ""))),
+            ("accountColumn", q(mb.get("account", ""))), ("sharedBy", q(mb.get("sharedBy", ""))),
+            ("chained", q(mb.get("chained", ""))), ("note", q(mb.get("note", "")))]
+        rows.append("    " + block(fields, 4) + ",")
     return (HEADER + "// BEGIN GENERATED MEMBERS\n" + "\n".join(decls) + "\n\n"
             "constexpr LookupMember kMembers[] = {\n" + "\n".join(rows) + "\n};\n"
             "// END GENERATED MEMBERS\n// clang-format on\n")
 
 
-def splice(path, begin, end, text):
-    src = path.read_text(encoding="utf-8")
+def splice(name, end, text):
+    """Writes OUT/name: the committed file of that name with its generated region replaced."""
+    src = (SOURCE / name).read_text(encoding="utf-8")
     a = src.index("// Generated by tools/gen_editor.py")
     b = src.index(end) + len(end) + len("\n// clang-format on\n")
-    path.write_text(src[:a] + text + src[b:], encoding="utf-8")
+    (OUT / name).write_text(src[:a] + text + src[b:], encoding="utf-8")
 
 
 if __name__ == "__main__":
-    splice(OUT / "EditorLayout.cpp", "", "// END GENERATED LAYOUT", gen_layout())
-    splice(OUT / "PropertyGrids.cpp", "", "// END GENERATED ROWS", gen_grids())
-    splice(OUT / "LookupMembers.cpp", "", "// END GENERATED MEMBERS", gen_members())
+    splice("EditorLayout.cpp", "// END GENERATED LAYOUT", gen_layout())
+    splice("PropertyGrids.cpp", "// END GENERATED ROWS", gen_grids())
+    splice("LookupMembers.cpp", "// END GENERATED MEMBERS", gen_members())

@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
-"""Generates the column table of ParametrosCatalogo.cpp from the catalogue text.
+"""Generates the column table of ParametrosCatalogo.cpp from catalogo_data.py beside it.
 
-Usage: gen_catalogo.py CATALOGUE_TEXT [ParametrosCatalogo.cpp]
+Usage: gen_catalogo.py [OUT_DIR]
 
-The catalogue text is the markdown description of the parameter row: the tables of stored columns
-by editor tab ("Columns edited on the tab ..."), the table of columns that no tab edits, the
-look-up table of the browse query, the columns read with a starting value and the display
-formats. Only the region between the GENERATED markers of the .cpp is rewritten; the program
-itself never reads the catalogue text.
+catalogo_data.py lists the stored columns of the parameter row by editor tab, the columns that no
+tab edits, the look-up joins of the browse query, the columns read with a starting value and the
+display formats. Only the region between the GENERATED markers of ParametrosCatalogo.cpp is
+rewritten; the result goes to OUT_DIR (by default the folder of the committed file).
 
-Decisions that the catalogue text does not settle by itself are kept in the OVERRIDES below, each
-with its reason, so that regenerating keeps them.
+Decisions that the data does not settle by itself are kept in the OVERRIDES below, each with its
+reason, so that regenerating keeps them.
 """
 
 import re
 import sys
 from pathlib import Path
 
+HERE = Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # the data modules are imported from the source tree
+sys.path.insert(0, str(HERE))
+import catalogo_data  # noqa: E402
+
+SOURCE = HERE.parent / "ParametrosCatalogo.cpp"
 BEGIN = "// BEGIN GENERATED COLUMN TABLE"
 END = "// END GENERATED COLUMN TABLE"
 
@@ -69,8 +74,8 @@ EXTRA_KEYS = {
     "DBA_JOBS": "JOB",
 }
 
-# Columns that no tab edits and whose kind the catalogue gives only as "as named (flags, numbers
-# and references)"; references take their table from the look-up table.
+# Columns that no tab edits and whose kind the data gives only as "as named" (flags, numbers
+# and references); references take their table from the look-up joins.
 UNEDITED_FLAGS = {"BLOQUEIO_CLIENTE_NOVO", "VERIFICA_ESTOQUE", "DESCONTO_FRETE_ITEM",
                   "VALIDAR_PRODUCAO_EXPEDICAO", "UTILIZA_CALCULO_ICMS_FRETE",
                   "LIBERA_PRECO_ALTERACAO_PEDIDO"}
@@ -81,17 +86,10 @@ UNEDITED_TEXT_PREFIX = "ALMOXARIFADO_LABEL_"  # the captions of the ten product 
 TEXT_LISTS = {"FRETE_PADRAO", "TIPO_CARGA", "LAYOUT_INTEGRACAO", "TIPO_MONITORAMENTO"}
 
 
-# --- Parsing ---------------------------------------------------------------------------------
+# --- Reading the data ------------------------------------------------------------------------
 
 def unquote(s):
     return s.replace('\\"', '"')
-
-
-def section(lines, title):
-    """The lines of the chapter whose heading ends with `title`, up to the next chapter."""
-    start = next(i for i, l in enumerate(lines) if l.startswith("# ") and l.endswith(title))
-    end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("# ")), len(lines))
-    return lines[start:end]
 
 
 QUOTED = r'"((?:[^"\\]|\\.)*)"'
@@ -154,76 +152,12 @@ def parse_kind(column, kind):
     return simple[kind], [], "", "", ""
 
 
-def expand_names(cell):
-    """'`A_1` to `A_10`, `B`' -> ['A_1', ..., 'A_10', 'B']."""
-    names = []
-    for piece in cell.split(","):
-        piece = piece.strip()
-        m = re.fullmatch(r"`([A-Z_]+?)(\d+)` to `([A-Z_]+?)(\d+)`", piece)
-        if m:
-            assert m.group(1) == m.group(3)
-            names += [f"{m.group(1)}{i}" for i in range(int(m.group(2)), int(m.group(4)) + 1)]
-            continue
-        m = re.fullmatch(r"`([A-Z0-9_]+)`", piece)
-        assert m, piece
-        names.append(m.group(1))
-    return names
-
-
-def parse_lookups(lines):
-    """The look-up table of the browse query: column -> (table, key, inner, [(name, source)])."""
-    lookups = {}
-    in_table = False
-    for line in lines:
-        if line.startswith("| Stored column | Table joined"):
-            in_table = True
-            continue
-        if in_table and not line.startswith("|"):
-            break
-        if not in_table or line.startswith("|---"):
-            continue
-        cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        column = cells[0].strip("`")
-        m = re.match(r"`([A-Z_.]+)` \(`([A-Z_]+)`\)(, inner join)?", cells[1])
-        assert m, line
-        fields = []
-        for f in re.finditer(r"`([A-Z0-9_]+)`(?: \(`([A-Z0-9_]+)`\))?", cells[2]):
-            fields.append((f.group(1), f.group(2) or f.group(1)))
-        if "(see below)" in cells[2]:
-            fields = []  # a derived text, not a plain column of the joined table
-        lookups[column] = (m.group(1), m.group(2), bool(m.group(3)), fields)
-    return lookups
-
-
-def parse_read_defaults(lines):
-    text = next(l for l in lines if l.startswith("*Columns with a starting value on reading.*"))
-    text = text.split(":", 1)[1]
-    defaults = {}
-    for m in re.finditer(r'`([A-Z0-9_]+)` ("[^"]*"|[0-9]+(?:\.[0-9]+)?)', text):
-        defaults[m.group(1)] = m.group(2).strip('"')
-    return defaults
-
-
-def parse_display_formats(lines):
-    text = next(l for l in lines if l.startswith("*Display formats*"))
-    text = text.split(":", 1)[1]
-    formats = {}
-    for group in text.split(";"):
-        fmt = re.search(r'"([^"]*)"', group)
-        for name in re.findall(r"`([A-Z0-9_]+)`", group):
-            formats[name] = fmt.group(1)
-    return formats
-
-
-def main():
-    text_path = Path(sys.argv[1])
-    out_path = Path(sys.argv[2]) if len(sys.argv) > 2 else Path(__file__).parent.parent / "ParametrosCatalogo.cpp"
-    lines = text_path.read_text(encoding="utf-8").splitlines()
-
-    record = section(lines, ": Parameter record and browse screen")
-    lookups = parse_lookups(record)
-    read_defaults = parse_read_defaults(record)
-    display_formats = parse_display_formats(record)
+def build():
+    """The catalogue as the generators use it: (columns, look-ups)."""
+    lookups = {column: (table, key, inner, list(fields))
+               for column, table, key, inner, fields in catalogo_data.LOOKUPS}
+    read_defaults = catalogo_data.READ_DEFAULTS
+    display_formats = catalogo_data.DISPLAY_FORMATS
     for column, (table, key) in REF_OVERRIDES.items():
         _t, _k, inner, fields = lookups[column]
         lookups[column] = (table, key, inner, fields)
@@ -231,51 +165,21 @@ def main():
     for table, key, _inner, _fields in lookups.values():
         table_keys.setdefault(table, key)
 
-    catalogue = section(lines, ": Parameter column catalogue")
     columns = []
-    tab = None
-    unedited = False
-    for line in catalogue:
-        m = re.match(r'Columns edited on the tab "(.*)":', line)
-        if m:
-            tab = TAB_ENUM[m.group(1)]
-            continue
-        if line.startswith("Columns not edited on a tab"):
-            tab, unedited = "NotOnTab", True
-            continue
-        if not line.startswith("| `"):
-            continue
-        # Kinds keep their escaped quotes for parse_pairs; captions are unescaped below.
-        cells = [c.strip() for c in line.strip()[1:-1].split("|")]
-        if not unedited:
-            assert len(cells) == 4, line
-            name = cells[0].strip("`")
-            caption = cells[2]
-            if caption:
-                assert caption.startswith('"') and caption.endswith('"'), line
-                caption = unquote(caption[1:-1])
-            kind, values, checked, unchecked, ref = parse_kind(name, cells[3])
-            columns.append(dict(name=name, tab=tab, sub=cells[1], caption=caption, kind=kind,
-                                values=values, checked=checked, unchecked=unchecked, ref=ref))
-            continue
-        assert len(cells) == 3, line
-        names = expand_names(cells[0])
-        kinds = [k.strip() for k in cells[1].split(",")]
-        if len(kinds) != len(names):
-            kinds = [cells[1].strip()] * len(names)
-        for name, kind_text in zip(names, kinds):
-            if kind_text.startswith("as named"):
-                if name in UNEDITED_FLAGS:
-                    kind_text = "flag"
-                elif name in UNEDITED_NUMBERS:
-                    kind_text = "number"
-                elif name.startswith(UNEDITED_TEXT_PREFIX):
-                    kind_text = "text"
-                else:
-                    kind_text = "ref " + lookups[name][0]
-            kind, values, checked, unchecked, ref = parse_kind(name, kind_text)
-            columns.append(dict(name=name, tab=tab, sub="", caption="", kind=kind, values=values,
-                                checked=checked, unchecked=unchecked, ref=ref))
+    for name, tab, sub, caption, kind_text in catalogo_data.COLUMNS:
+        assert tab in TAB_ENUM.values() or tab == "NotOnTab", (name, tab)
+        if kind_text == "as named":
+            if name in UNEDITED_FLAGS:
+                kind_text = "flag"
+            elif name in UNEDITED_NUMBERS:
+                kind_text = "number"
+            elif name.startswith(UNEDITED_TEXT_PREFIX):
+                kind_text = "text"
+            else:
+                kind_text = "ref " + lookups[name][0]
+        kind, values, checked, unchecked, ref = parse_kind(name, kind_text)
+        columns.append(dict(name=name, tab=tab, sub=sub, caption=caption, kind=kind,
+                            values=values, checked=checked, unchecked=unchecked, ref=ref))
 
     names = [c["name"] for c in columns]
     duplicates = sorted({n for n in names if names.count(n) > 1})
@@ -300,7 +204,13 @@ def main():
         c["default"] = read_defaults.get(name, "")
     for name in list(display_formats) + list(read_defaults):
         assert name in names, name
+    return columns, lookups
 
+
+def main():
+    out_dir = Path(sys.argv[1]) if len(sys.argv) > 1 else SOURCE.parent
+    columns, lookups = build()
+    out_path = out_dir / SOURCE.name
     write_output(out_path, columns, lookups)
     print(f"{len(columns)} columns, {len(lookups)} look-ups written to {out_path}")
 
@@ -334,34 +244,42 @@ def ident(name):
     return "k" + "".join(p.capitalize() for p in name.split("_"))
 
 
+def fields(pairs):
+    """Designated initializers of the fields that are set: [(name, C++ text or None)]."""
+    return "{" + ", ".join(f".{n} = {v}" for n, v in pairs if v not in (None, "{}")) + "}"
+
+
+def stored_values(values):
+    return ", ".join(fields([("value", lit(v)), ("label", lit(l))]) for v, l in values)
+
+
 def write_output(path, columns, lookups):
     out = [BEGIN, "// Regenerate with tools/gen_catalogo.py; edits between the markers are lost.", ""]
 
     out.append("// Stored values of the choices and lists, in the order the editor shows them.")
     for c in columns:
         if c["values"]:
-            items = ", ".join(f"{{{lit(v)}, {lit(l)}}}" for v, l in c["values"])
-            out.append(f"constexpr StoredValue {ident(c['name'])}[] = {{{items}}};")
+            out.append(f"constexpr StoredValue {ident(c['name'])}[] = {{{stored_values(c['values'])}}};")
     out.append("")
 
     out.append("// Description columns read through each look-up join of the browse query.")
-    for column, (_t, _k, _i, fields) in lookups.items():
-        if fields:
-            items = ", ".join(f"{{{lit(n)}, {lit(s)}}}" for n, s in fields)
+    for column, (_t, _k, _i, shown) in lookups.items():
+        if shown:
+            items = ", ".join(fields([("name", lit(n)), ("source", lit(s))]) for n, s in shown)
             out.append(f"constexpr LookupField {ident(column)}Shown[] = {{{items}}};")
     out.append("")
 
     out.append("// Every stored column of the parameter row, grouped by editor tab in the editor's order.")
-    out.append("// name, tab, sub-tab, caption, kind, value type, stored values, checked, unchecked,")
-    out.append("// referenced table, its key column, editor control, display format, value read for null")
     out.append("constexpr ColumnInfo kColumns[] = {")
     for c in columns:
-        values = ident(c["name"]) if c["values"] else "{}"
-        out.append(
-            f"    {{{lit(c['name'])}, ParamTab::{c['tab']}, {lit(c['sub'])}, {lit(c['caption'])},\n"
-            f"     ColumnKind::{c['kind']}, ValueType::{c['type']}, {values}, {lit(c['checked'])}, "
-            f"{lit(c['unchecked'])}, {lit(c['ref'])}, {lit(c['key'])}, {{}}, {lit(c['format'])}, "
-            f"{lit(c['default'])}}},")
+        out.append("    " + fields([
+            ("name", lit(c["name"])), ("tab", f"ParamTab::{c['tab']}"), ("subTab", lit(c["sub"])),
+            ("caption", lit(c["caption"])), ("kind", f"ColumnKind::{c['kind']}"),
+            ("valueType", f"ValueType::{c['type']}"),
+            ("values", ident(c["name"]) if c["values"] else None),
+            ("checkedValue", lit(c["checked"])), ("uncheckedValue", lit(c["unchecked"])),
+            ("refTable", lit(c["ref"])), ("refKey", lit(c["key"])),
+            ("displayFormat", lit(c["format"])), ("readDefault", lit(c["default"]))]) + ",")
     out.append("};")
     out.append("")
 
@@ -382,15 +300,17 @@ def write_output(path, columns, lookups):
     out.append("constexpr std::uint16_t kTabStart[] = {" + ", ".join(map(str, starts + [len(columns)])) + "};")
     out.append("")
 
-    out.append("// Look-up joins of the browse query: stored column, table, key column, inner join, shown.")
+    out.append("// Look-up joins of the browse query.")
     out.append("constexpr LookupJoin kLookups[] = {")
-    for column, (table, key, inner, fields) in lookups.items():
-        shown = f"{ident(column)}Shown" if fields else "{}"
-        out.append(f"    {{{lit(column)}, {lit(table)}, {lit(key)}, {'true' if inner else 'false'}, {shown}}},")
+    for column, (table, key, inner, shown) in lookups.items():
+        out.append("    " + fields([
+            ("column", lit(column)), ("table", lit(table)), ("key", lit(key)),
+            ("innerJoin", "true" if inner else None),
+            ("shown", f"{ident(column)}Shown" if shown else None)]) + ",")
     out.append("};")
     out.append(END)
 
-    source = path.read_text(encoding="utf-8")
+    source = SOURCE.read_text(encoding="utf-8")
     head, rest = source.split(BEGIN, 1)
     _old, tail = rest.split(END, 1)
     path.write_text(head + "\n".join(out) + tail, encoding="utf-8")

@@ -8,25 +8,36 @@
 namespace erp::ui::test {
 namespace {
 
+// The messages of the origin field; %1 is the code typed.
+constexpr LookupMessage kOrigemMessages[] = {
+    {.role = LookupMessageRole::NotFound,
+     .kind = MessageKind::Error,
+     .text = u"Origem (%1) inexistente!"},
+    {.role = LookupMessageRole::Inactive,
+     .kind = MessageKind::Warning,
+     .text = u"Origem (%1) inativa!"},
+};
+
 class LookupFieldTest : public UiFixture {
  protected:
   LookupField* Make(LookupExitKind kind, bool clearsCode = false) {
-    LookupFieldConfig config;
-    config.codeColumn = QStringLiteral("CODIGO_ORIGEM");
-    config.descriptionColumn = QStringLiteral("DESC_ORIGEM");
-    config.lookupTable = QStringLiteral("ORIGEM");
-    config.lookupColumn = QStringLiteral("DESCRICAO");
-    config.lookupKey = QStringLiteral("CODIGO");
-    config.searchSql = QStringLiteral("SELECT CODIGO, DESCRICAO FROM ORIGEM ORDER BY DESCRICAO");
-    config.exitKind = kind;
-    config.clearsCode = clearsCode;
-    config.missingMessage = {QStringLiteral("Origem (%1) inexistente!"), MessageKind::Error, {}};
-    config.inactiveMessage = {QStringLiteral("Origem (%1) inativa!"), MessageKind::Warning, {}};
+    const LookupFieldConfig config{
+        .codeColumn = u"CODIGO_ORIGEM",
+        .descriptionColumn = u"DESC_ORIGEM",
+        .key = {.table = u"ORIGEM", .column = u"DESCRICAO", .key = u"CODIGO"},
+        .searchSql = u"SELECT CODIGO, DESCRICAO FROM ORIGEM ORDER BY DESCRICAO",
+        .guarded = true,
+        .exitKind = kind,
+        .clearsCode = clearsCode,
+        .cancels = kind == LookupExitKind::RejectMissing ||
+                   kind == LookupExitKind::RejectMissingOrInactive,
+        .messages = kOrigemMessages,
+    };
     code = Add<QLineEdit>(QStringLiteral("DBEdit9"));
     button = Add<QToolButton>(QStringLiteral("b_origem"));
     label = Add<QLabel>(QStringLiteral("lblOrigem"));
     next = Add<QLineEdit>(QStringLiteral("next"));
-    auto* field = new LookupField(code, button, label, &source, config);
+    auto* field = new LookupField(code, button, label, &source, config, code);
     field->SetSearch([this](const SearchRequest& r) {
       requests.push_back(r);
       return searchAnswer;
@@ -116,7 +127,7 @@ TEST_F(LookupFieldTest, RejectMessageNamesTheCodeWithItsKind) {
 
 TEST_F(LookupFieldTest, SearchStoresThePickAndRunsTheExitCheck) {
   LookupField* field = Make(LookupExitKind::Describe);
-  field->SearchParams = [] {
+  field->SearchParams = [](const QString&) {
     db::ParamList p;
     p.Set(QStringLiteral("CODIGO_EMPRESA"), 1);
     return p;
@@ -125,7 +136,7 @@ TEST_F(LookupFieldTest, SearchStoresThePickAndRunsTheExitCheck) {
   searchAnswer = db::Value(2);
   button->click();
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].sql, field->Config().searchSql);
+  EXPECT_EQ(requests[0].sql, field->Config().searchSql.toString());
   EXPECT_EQ(requests[0].resultColumn, 1);
   EXPECT_EQ(requests[0].defaultColumn, 2);
   EXPECT_EQ(requests[0].params.Find(QStringLiteral("CODIGO_EMPRESA"))->value, db::Value(1));
@@ -168,6 +179,28 @@ TEST_F(LookupFieldTest, F3OnADisabledButtonDoesNothing) {
   EXPECT_FALSE(code->isEnabled());
   EXPECT_FALSE(button->isEnabled());
   EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+}
+
+// F3 is the search button's key only when pressed alone: with Ctrl, Alt or Shift held the field
+// leaves it to others and searches nothing.
+TEST_F(LookupFieldTest, F3WithAModifierDoesNotSearch) {
+  Make(LookupExitKind::Describe);
+  code->setFocus();
+  searchAnswer = db::Value(1);
+  for (Qt::KeyboardModifiers held :
+       {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+        Qt::KeyboardModifiers(Qt::ShiftModifier),
+        Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+    Key(code, Qt::Key_F3, {}, held);
+  }
+  EXPECT_TRUE(requests.empty());
+  EXPECT_TRUE(F(QStringLiteral("CODIGO_ORIGEM")).IsNull());
+  // The keypad flag is no modifier the user holds.
+  Key(code, Qt::Key_F3, {}, Qt::KeypadModifier);
+  EXPECT_EQ(requests.size(), 1u);
+  Key(code, Qt::Key_F3);
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_EQ(F(QStringLiteral("DESC_ORIGEM")).AsString(), QStringLiteral("Matriz"));
 }
 
 }  // namespace

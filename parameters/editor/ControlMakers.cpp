@@ -1,0 +1,432 @@
+#include "parameters/editor/ControlMakers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <vector>
+
+#include "parameters/editor/EditorBuilder.h"
+#include "parameters/editor/PropertyGrids.h"
+#include "platform/ui/CheckBoxBinding.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/EditBinding.h"
+#include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/LabelBinding.h"
+#include "platform/ui/LookupComboBinding.h"
+#include "platform/ui/MemoBinding.h"
+#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/RadioGroupBinding.h"
+#include "platform/ui/TimeDateBindings.h"
+
+namespace erp::parameters {
+namespace {
+
+using erp::db::Value;
+
+QString Str(QStringView v) {
+  return v.toString();
+}
+
+// Whether a stored value of that column is a number (the catalogue says so; a column it does not
+// know is taken as numeric when the value reads as one).
+bool NumericColumn(QStringView column, QStringView sample) {
+  if (const ColumnInfo* c = FindColumn(column)) return c->valueType == ValueType::Number;
+  bool ok = false;
+  sample.toString().toDouble(&ok);
+  return ok;
+}
+
+Value StoredAs(QStringView column, QStringView value) {
+  if (value.isEmpty()) return Value();
+  if (NumericColumn(column, value)) return Value(value.toString().toDouble());
+  return Value(value.toString());
+}
+
+// A button the design shows with a picture only gets its name without the button prefix.
+QString ButtonText(const QString& name) {
+  for (const char* prefix : {"btn_", "btn", "b_", "B_", "SpB_", "sb"}) {
+    const QString p = QString::fromLatin1(prefix);
+    if (name.startsWith(p) && name.size() > p.size()) return name.mid(p.size());
+  }
+  return name;
+}
+
+// The single-line edit of the edit kinds, named as the row.
+QLineEdit* LineEdit(const MakerInput& in, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(Str(in.info.name));
+  if (in.info.flags & kDigitsOnly) {
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+  }
+  return edit;
+}
+
+bool Bound(const MakerInput& in) {
+  return in.source && !in.info.column.isEmpty();
+}
+
+MadeControl Single(QWidget* widget, erp::ui::FieldBinding* binding) {
+  return {widget, widget, binding};
+}
+
+MadeControl MakeNumber(const MakerInput& in) {
+  QLineEdit* edit = LineEdit(in, in.owner);
+  erp::ui::FieldBinding* binding = nullptr;
+  if (Bound(in)) {
+    erp::ui::NumberBinding::Options options;
+    if (in.info.kind == ControlKind::SpinEdit) options.decimals = 0;
+    binding = new erp::ui::NumberBinding(edit, in.source, Str(in.info.column), options);
+  }
+  return Single(edit, binding);
+}
+
+MadeControl MakeMaskedTime(const MakerInput& in) {
+  QLineEdit* edit = LineEdit(in, in.owner);
+  edit->setMaximumWidth(70);
+  const QString column = Str(in.info.column);
+  const QString timeColumn = Str(in.info.moreColumns).section(QLatin1Char(' '), 0, 0);
+  erp::ui::FieldBinding* binding = nullptr;
+  if (in.source) {
+    binding = timeColumn.isEmpty()
+                  ? new erp::ui::MaskedTimeBinding(edit, in.source, column)
+                  : new erp::ui::MaskedTimeBinding(edit, in.source, timeColumn, column);
+  }
+  return Single(edit, binding);
+}
+
+MadeControl MakeTime(const MakerInput& in) {
+  QLineEdit* edit = LineEdit(in, in.owner);
+  edit->setMaximumWidth(70);
+  return Single(
+      edit, in.source ? new erp::ui::TimeBinding(edit, in.source, Str(in.info.column)) : nullptr);
+}
+
+MadeControl MakeDate(const MakerInput& in) {
+  QLineEdit* edit = LineEdit(in, in.owner);
+  edit->setMaximumWidth(100);
+  return Single(
+      edit, in.source ? new erp::ui::DateBinding(edit, in.source, Str(in.info.column)) : nullptr);
+}
+
+MadeControl MakeMemo(const MakerInput& in) {
+  auto* memo = new QPlainTextEdit(in.owner);
+  memo->setObjectName(Str(in.info.name));
+  memo->setMinimumHeight(60);
+  memo->setMaximumHeight(120);
+  return Single(
+      memo, in.source ? new erp::ui::MemoBinding(memo, in.source, Str(in.info.column)) : nullptr);
+}
+
+MadeControl MakeCheckBox(const MakerInput& in) {
+  const ControlInfo& c = in.info;
+  auto* box = new QCheckBox(Str(c.caption), in.owner);
+  box->setObjectName(Str(c.name));
+  erp::ui::FieldBinding* binding = nullptr;
+  if (in.source) {
+    binding = new erp::ui::CheckBoxBinding(box, in.source, Str(c.column),
+                                           StoredAs(c.column, CheckedValue(c)),
+                                           StoredAs(c.column, UncheckedValue(c)));
+  }
+  return Single(box, binding);
+}
+
+MadeControl MakeRadioGroup(const MakerInput& in) {
+  const ControlInfo& c = in.info;
+  auto* group = new QGroupBox(Str(c.caption), in.owner);
+  group->setObjectName(Str(c.name));
+  QStringList items;
+  std::vector<Value> values;
+  for (const StoredValue& v : RadioItems(c)) {
+    items << Str(v.label);
+    values.push_back(StoredAs(c.column, v.value));
+  }
+  const int columns = c.columns > 0 ? c.columns : (items.size() > 4 ? 2 : 1);
+  erp::ui::FieldBinding* binding = nullptr;
+  if (in.source) {
+    binding =
+        new erp::ui::RadioGroupBinding(group, in.source, Str(c.column), items, values, columns);
+  }
+  return Single(group, binding);
+}
+
+MadeControl MakeLookupComboBox(const MakerInput& in) {
+  const ControlInfo& c = in.info;
+  auto* combo = new QComboBox(in.owner);
+  combo->setObjectName(Str(c.name));
+  combo->setMinimumWidth(220);
+  erp::db::Query* list = in.builder.List(c.listSource);
+  erp::ui::FieldBinding* binding = nullptr;
+  if (in.source && list) {
+    binding = new erp::ui::LookupComboBinding(combo, in.source, Str(c.column), list, Str(c.listKey),
+                                              Str(c.listField));
+  }
+  return Single(combo, binding);
+}
+
+MadeControl MakeDataLabel(const MakerInput& in) {
+  auto* label = new QLabel(in.owner);
+  label->setObjectName(Str(in.info.name));
+  return Single(label, in.source ? new erp::ui::LabelBinding(label, in.source, Str(in.info.column))
+                                 : nullptr);
+}
+
+// The row of a code edit and its "..." button (and, for look-up fields, the description label).
+struct EditRow {
+  QWidget* row;
+  QHBoxLayout* layout;
+  QLineEdit* edit;
+  QToolButton* button;  // null when the row names none
+};
+
+EditRow MakeEditRow(const MakerInput& in) {
+  auto* row = new QWidget(in.owner);
+  auto* h = new QHBoxLayout(row);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(2);
+  QLineEdit* edit = LineEdit(in, row);
+  QToolButton* button = nullptr;
+  if (!in.info.buttonName.isEmpty()) {
+    button = new QToolButton(row);
+    button->setObjectName(Str(in.info.buttonName));
+    button->setText(QStringLiteral("..."));
+    erp::ui::MakeSpeedButton(button);
+    in.builder.Register(in.info.buttonName, button);
+  }
+  return {row, h, edit, button};
+}
+
+// A text (or password) edit; with the button its row names, the button beside it (what the button
+// does is the editor's, by the button's name).
+MadeControl MakeText(const MakerInput& in) {
+  QLineEdit* edit = nullptr;
+  QWidget* control = nullptr;
+  if (in.info.buttonName.isEmpty()) {
+    control = edit = LineEdit(in, in.owner);
+  } else {
+    EditRow r = MakeEditRow(in);
+    r.layout->addWidget(r.edit, 1);
+    r.layout->addWidget(r.button);
+    control = r.row;
+    edit = r.edit;
+  }
+  erp::ui::EditBinding* binding =
+      Bound(in) ? new erp::ui::EditBinding(edit, in.source, Str(in.info.column)) : nullptr;
+  if (in.info.kind == ControlKind::PasswordEdit) {
+    if (binding) {
+      binding->SetPassword(true);
+    } else {
+      edit->setEchoMode(QLineEdit::Password);
+    }
+  }
+  return {control, edit, binding};
+}
+
+// A code edit, its search button and the description label, in one row. The look-up engine wires
+// the exit check, F3 and the search onto these widgets, found in the builder's index.
+MadeControl MakeLookupCodeField(const MakerInput& in) {
+  const ControlInfo& c = in.info;
+  EditRow r = MakeEditRow(in);
+  erp::ui::FieldBinding* binding =
+      Bound(in) ? new erp::ui::EditBinding(r.edit, in.source, Str(c.column)) : nullptr;
+  r.edit->setMaximumWidth(90);
+  r.layout->addWidget(r.edit, 0);
+  if (r.button) r.layout->addWidget(r.button);
+  auto* label = new QLabel(r.row);
+  label->setObjectName(Str(c.labelName));
+  label->setMinimumWidth(160);
+  label->setFrameShape(QFrame::StyledPanel);
+  if (in.source && !c.descriptionColumn.isEmpty()) {
+    new erp::ui::LabelBinding(label, in.source, Str(c.descriptionColumn));
+  }
+  r.layout->addWidget(label, 1);
+  in.builder.Register(DescriptionLabelKey(c), label);
+  return {r.row, r.edit, binding};
+}
+
+// A read-only edit whose button picks a folder in the system's dialog.
+MadeControl MakeFolderEdit(const MakerInput& in) {
+  EditRow r = MakeEditRow(in);
+  erp::ui::FieldBinding* binding =
+      Bound(in) ? new erp::ui::EditBinding(r.edit, in.source, Str(in.info.column)) : nullptr;
+  r.layout->addWidget(r.edit, 1);
+  if (r.button) {
+    r.layout->addWidget(r.button);
+    QLineEdit* edit = r.edit;
+    QObject::connect(r.button, &QToolButton::clicked, edit,
+                     erp::ui::GuardedSlot([edit, form = in.builder.Form()] {
+                       const QString folder =
+                           QFileDialog::getExistingDirectory(form, {}, edit->text());
+                       if (folder.isEmpty()) return;
+                       if (auto* b = erp::ui::EditBinding::Of(edit)) {
+                         b->SetText(folder);
+                         b->UpdateData();
+                       } else {
+                         edit->setText(folder);
+                       }
+                     }));
+  }
+  r.edit->setReadOnly(true);
+  return {r.row, r.edit, binding};
+}
+
+// A child list; its query is opened by the tab that owns it.
+MadeControl MakeGrid(const MakerInput& in) {
+  auto* grid = new erp::ui::DataGrid(Str(in.info.name), in.owner);
+  grid->setMinimumHeight(110);
+  return Single(grid, nullptr);
+}
+
+MadeControl MakeButton(const MakerInput& in) {
+  const QString name = Str(in.info.name);
+  const QString caption = Str(in.info.caption);
+  auto* button = new QToolButton(in.owner);
+  button->setObjectName(name);
+  button->setText(caption.isEmpty() ? ButtonText(name) : caption);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  erp::ui::MakeSpeedButton(button);
+  return Single(button, nullptr);
+}
+
+erp::ui::PropertyKind PropertyKindOf(GridRowKind kind) {
+  using erp::ui::PropertyKind;
+  switch (kind) {
+    case GridRowKind::Toggle:
+      return PropertyKind::CheckBox;
+    case GridRowKind::Radio:
+    case GridRowKind::Combo:
+      return PropertyKind::Choice;
+    case GridRowKind::Spin:
+    case GridRowKind::Number:
+    case GridRowKind::Currency:
+      return PropertyKind::Number;
+    case GridRowKind::Date:
+      return PropertyKind::Date;
+    case GridRowKind::Time:
+      return PropertyKind::Time;
+    case GridRowKind::List:
+      return PropertyKind::Lookup;
+    case GridRowKind::Button:
+      return PropertyKind::Button;
+    default:
+      return PropertyKind::Text;
+  }
+}
+
+erp::ui::PropertyRow GridRow(const GridRowInfo& info, const EditorBuilder& builder) {
+  using erp::ui::PropertyKind;
+  using erp::ui::PropertyRow;
+  const QString parent = Str(info.parent);
+  if (info.kind == GridRowKind::Category) {
+    return PropertyRow::Category(Str(info.name), Str(info.caption), parent);
+  }
+  const PropertyKind kind = PropertyKindOf(info.kind);
+  PropertyRow row =
+      PropertyRow::Editor(kind, Str(info.name), Str(info.caption), Str(info.column), parent);
+  if (info.kind == GridRowKind::Toggle) {
+    row.checkedValue = StoredAs(info.column, u"1");
+    row.uncheckedValue = StoredAs(info.column, u"0");
+  }
+  if (kind == PropertyKind::Choice) {
+    for (const StoredValue& v : RowItems(info)) {
+      row.items << Str(v.label);
+      row.values.push_back(StoredAs(info.column, v.value));
+    }
+  }
+  if (info.kind == GridRowKind::Spin) row.decimals = 0;
+  if (kind == PropertyKind::Number) row.displayFormat = Str(info.format);
+  if (kind == PropertyKind::Lookup) {
+    row.listQuery = builder.List(info.listSource);
+    row.listKey = Str(info.listKey);
+    row.listText = QStringLiteral("Descrição");
+  }
+  if (info.kind == GridRowKind::ButtonEdit || info.kind == GridRowKind::Button) {
+    row.buttonText = QStringLiteral("...");
+  }
+  return row;
+}
+
+// A vertical property grid over the parameter row, with the rows of PropertyGrids.h.
+MadeControl MakePropertyGrid(const MakerInput& in) {
+  const QString name = Str(in.info.name);
+  auto* grid = new erp::ui::PropertyGrid(in.owner);
+  grid->setObjectName(name);
+  grid->setMinimumHeight(320);
+  grid->SetDataSource(in.builder.MainSource());
+  std::vector<erp::ui::PropertyRow> rows;
+  for (const GridRowInfo& info : RowsOfGrid(name)) {
+    erp::ui::PropertyRow row = GridRow(info, in.builder);
+    row.hint = Str(info.hint);
+    row.locked = info.flags & kRowLocked;
+    row.hidden = info.flags & kRowHidden;
+    row.collapsed = info.flags & kRowCollapsed;
+    rows.push_back(std::move(row));
+  }
+  grid->AddRows(rows);
+  grid->expandAll();
+  for (const GridRowInfo& info : RowsOfGrid(name)) {
+    if (info.flags & kRowCollapsed) grid->Expand(Str(info.name), false);
+  }
+  return Single(grid, nullptr);
+}
+
+}  // namespace
+
+bool IsWide(ControlKind kind) {
+  return kind == ControlKind::Grid || kind == ControlKind::PropertyGrid ||
+         kind == ControlKind::Memo;
+}
+
+bool OwnCaption(ControlKind kind) {
+  return kind == ControlKind::CheckBox || kind == ControlKind::RadioGroup ||
+         kind == ControlKind::Button;
+}
+
+ControlMaker DefaultMaker(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::NumericEdit:
+    case ControlKind::SpinEdit:
+      return MakeNumber;
+    case ControlKind::TextEdit:
+    case ControlKind::PasswordEdit:
+      return MakeText;
+    case ControlKind::MaskedTimeEdit:
+      return MakeMaskedTime;
+    case ControlKind::TimeEdit:
+      return MakeTime;
+    case ControlKind::DateEdit:
+      return MakeDate;
+    case ControlKind::Memo:
+      return MakeMemo;
+    case ControlKind::CheckBox:
+      return MakeCheckBox;
+    case ControlKind::RadioGroup:
+      return MakeRadioGroup;
+    case ControlKind::LookupComboBox:
+      return MakeLookupComboBox;
+    case ControlKind::DataLabel:
+      return MakeDataLabel;
+    case ControlKind::LookupCodeField:
+      return MakeLookupCodeField;
+    case ControlKind::FolderEdit:
+      return MakeFolderEdit;
+    case ControlKind::Grid:
+      return MakeGrid;
+    case ControlKind::Button:
+      return MakeButton;
+    case ControlKind::PropertyGrid:
+      return MakePropertyGrid;
+  }
+  return {};
+}
+
+}  // namespace erp::parameters
