@@ -404,6 +404,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamLi
   if (!open_)
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
   CountStatement();
+  if (OnStatement) OnStatement(sql, params);
   return IsEmbedded() ? OpenSqliteCursor(sql, params) : OpenQtCursor(sql, params);
 }
 
@@ -411,6 +412,7 @@ int Connection::Execute(const QString& sql, const ParamList& params) {
   if (!open_)
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
   CountStatement();
+  if (OnStatement) OnStatement(sql, params);
   return IsEmbedded() ? ExecuteSqlite(sql, params) : ExecuteQt(sql, params);
 }
 
