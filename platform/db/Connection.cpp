@@ -444,6 +444,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamLi
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
   RefuseNul(sql);
   CountStatement();
+  if (OnStatement) OnStatement(sql, params);
   return IsEmbedded() ? OpenSqliteCursor(sql, params) : OpenQtCursor(sql, params);
 }
 
@@ -452,6 +453,7 @@ int Connection::Execute(const QString& sql, const ParamList& params) {
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
   RefuseNul(sql);
   CountStatement();
+  if (OnStatement) OnStatement(sql, params);
   return IsEmbedded() ? ExecuteSqlite(sql, params) : ExecuteQt(sql, params);
 }
 

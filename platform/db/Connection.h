@@ -79,6 +79,10 @@ class Connection {
 
   // Runs each time the connection has been opened; a failure closes it again and fails Open.
   std::function<void(Connection&)> AfterConnect;
+  // Receives every statement as the program sends it (before any translation), with its
+  // parameters, before it runs; tests use it to see the SQL the screens send. Unset, it costs a
+  // test of an empty function.
+  std::function<void(const QString& sql, const ParamList& params)> OnStatement;
 
   void Open();
   void Close();

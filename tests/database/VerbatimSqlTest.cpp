@@ -1,10 +1,14 @@
-// Every SQL text that the screens send as written, translated for the embedded database and run on
-// a fresh demo database with plausible parameter values. A failure here means that the schema
-// lacks an object or column the screens use, or that the translation is wrong.
+// The SQL the screens send, as they send it: every statement of a session that opens the browse
+// screen, saves companies through the editor (jobs created, shared, renewed and released, the DANFE
+// text, the observation), inserts and deletes a row, is taken from the connection while it runs,
+// then sent again, in the same order and with the same values, to a fresh copy of the database
+// through the translation for the embedded database. A failure here means that the schema lacks
+// an object or column the screens use, or that the translation is wrong.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -13,6 +17,9 @@
 #include "parameters/browse/ParametrosConsulta.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "platform/sql/Translator.h"
+#include "platform/ui/LookupComboBinding.h"
+#include "tests/parameters/NovaLinhaAceitavel.h"
+#include "tests/support/TelaParametros.h"
 
 using erp::testing::DemoDatabase;
 
@@ -20,393 +27,209 @@ namespace {
 
 using Params = std::map<QString, QVariant>;
 
+// Translates and runs one Oracle text on the handle; returns the rows of a query.
+std::vector<std::vector<QVariant>> RunOracle(sqlite3* db, const QString& oracle,
+                                             const Params& params) {
+  std::shared_ptr<const erp::sql::Translation> t;
+  try {
+    t = erp::sql::TranslateForSqlite(oracle);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "translation failed: " << e.what() << "\n" << oracle.toStdString();
+    return {};
+  }
+  const auto reader = [&params](const QString& name) {
+    const auto it = params.find(name.toUpper());
+    return it == params.end() ? QVariant() : it->second;
+  };
+  switch (t->kind) {
+    case erp::sql::Translation::Kind::NoOp:
+      return {};
+    case erp::sql::Translation::Kind::Block:
+      try {
+        erp::sql::EmbeddedServices::RunBlock(db, *t, reader);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what() << "\n" << oracle.toStdString();
+      }
+      return {};
+    case erp::sql::Translation::Kind::Statement:
+      break;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  const QByteArray sql = t->sql.toUtf8();
+  if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(db) << "\n"
+                  << oracle.toStdString() << "\n--> " << sql.constData();
+    return {};
+  }
+  for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+    const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i)).mid(1).toUpper();
+    const QVariant v = reader(name);
+    if (!params.count(name)) {
+      ADD_FAILURE() << "no value for :" << name.toStdString() << "\n" << oracle.toStdString();
+    }
+    if (v.isNull()) {
+      sqlite3_bind_null(stmt, i);
+    } else if (v.typeId() == QMetaType::Double) {
+      sqlite3_bind_double(stmt, i, v.toDouble());
+    } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+      sqlite3_bind_int64(stmt, i, v.toLongLong());
+    } else {
+      const QByteArray text = v.toString().toUtf8();
+      sqlite3_bind_text(stmt, i, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+  }
+  std::vector<std::vector<QVariant>> rows;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<QVariant> row;
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+      row.push_back(sqlite3_column_type(stmt, c) == SQLITE_NULL
+                        ? QVariant()
+                        : QVariant(QString::fromUtf8(
+                              reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)))));
+    }
+    rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) {
+    ADD_FAILURE() << sqlite3_errmsg(db) << "\n" << oracle.toStdString();
+  }
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
+// One statement as the connection received it.
+struct Enviada {
+  QString sql;
+  Params params;
+};
+
+// The parameters as the connection binds them: names without case, empty text as null, dates as
+// local ISO text.
+Params Valores(const erp::db::ParamList& list) {
+  Params out;
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    QVariant v = list.At(i).value.ToVariant();
+    if (v.typeId() == QMetaType::QDateTime) {
+      v = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    } else if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) {
+      v = QVariant();
+    }
+    out[list.At(i).name.toUpper()] = v;
+  }
+  return out;
+}
+
+using Editor = TF_ParametrosVendaDetalhe;
+
+TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
+  std::vector<Enviada> enviadas;
+  erp::test::TelaParametros tela(1, [&](erp::db::Connection& c) {
+    c.OnStatement = [&](const QString& sql, const erp::db::ParamList& params) {
+      enviadas.push_back({sql, Valores(params)});
+    };
+  });
+  auto& messages = tela.messages;
+  const auto define = [](Editor& e, const char* column, const erp::db::Value& value) {
+    erp::test::TelaParametros::Define(e, QString::fromLatin1(column), value);
+  };
+
+  // Company 1: jobs of several kinds, the DANFE text and the observation.
+  tela.Altera(1, [&](Editor& e) {
+    define(e, "CANCELAR_AUT_PEDIDOS", 1);
+    define(e, "DESC_HR_EXECUCAO_CANCEL_PED", "06:00");
+    define(e, "PROCESSA_MAIOR_EXPOSICAO", 1);
+    define(e, "DESC_HR_EXECUCAO_MEC", "02:00");
+    define(e, "NOTIFICAR_TITULO_VENCENDO", 1);
+    define(e, "ID_AUTO_TEXTO", 1);
+    define(e, "DESC_HORA_NOTIF_LEMBRETE_TIT", "07:00");
+    define(e, "PROCESSA_BLOQUEIO_AUTOMATICO", 1);
+    define(e, "DESC_HR_EXECUCAO_INADIMPLE", "05:00");
+    erp::test::TelaParametros::Digita(e, QStringLiteral("mmDados"), QStringLiteral("A\nB"));
+    erp::test::TelaParametros::Digita(e, QStringLiteral("Memo_ObservacaoBloqueioEtiquetas"),
+                                      QStringLiteral("Observação"));
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  // Company 2: the shared cancellation job at another time (renewed and propagated), and the
+  // other shared kinds.
+  messages.Answers({erp::ui::Answer::Yes, erp::ui::Answer::Yes});
+  tela.screen->btnLocalizaClick();
+  tela.Altera(2, [&](Editor& e) {
+    define(e, "CANCELAR_AUT_PEDIDOS", 1);
+    define(e, "DESC_HR_EXECUCAO_CANCEL_PED", "08:00");
+    define(e, "ATIVA_POLITICA_PONTUALIDADE", 1);
+    define(e, "DESC_HR_EXECUCAO_PONTUALIDADE", "09:00");
+    define(e, "PROCESSA_BLOQUEIO_INATIVIDADE", 1);
+    define(e, "QUANTIDADE_DIAS_DESBLOQUEADO", 30);
+    define(e, "ULTIMA_COMPRA_REALIZADA", 90);
+    define(e, "DESC_HR_EXECUCAO_INATIVIDADE", "10:00");
+    define(e, "PROCESSA_MAIOR_ACUMULO", 1);
+    define(e, "DESC_HR_EXECUCAO_MAC", "11:00");
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  // Company 1 again: the kinds turned off, their jobs released.
+  tela.screen->btnLocalizaClick();
+  tela.Altera(1, [&](Editor& e) {
+    define(e, "CANCELAR_AUT_PEDIDOS", 0);
+    define(e, "PROCESSA_MAIOR_EXPOSICAO", 0);
+    define(e, "NOTIFICAR_TITULO_VENCENDO", 0);
+    define(e, "PROCESSA_BLOQUEIO_AUTOMATICO", 0);
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  // A new row for company 4, then its deletion.
+  tela.Novo([&](Editor& e) {
+    auto* combo =
+        static_cast<erp::ui::LookupComboBinding*>(erp::ui::FieldBinding::Of(e.DBLookupComboBox1));
+    ASSERT_NE(combo, nullptr);
+    combo->SetCurrentKey(erp::db::Value(4));
+    e.DBLookupComboBox1CloseUp();
+    erp::test::AjustaLinhaNova(*e.MainTable);
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  ASSERT_TRUE(tela.Linha().Locate(QStringLiteral("CODIGO_EMPRESA"), {erp::db::Value(4)}));
+  messages.Answers({erp::ui::Answer::Yes});
+  tela.screen->btnExcluiClick();
+  EXPECT_TRUE(tela.Coluna(4, QStringLiteral("CODIGO_EMPRESA")).IsNull());
+  for (const auto& m : messages.Shown()) {
+    if (m.kind != erp::ui::MessageKind::Question) ADD_FAILURE() << m.text.toStdString();
+  }
+
+  // The session did what it is meant to show: each kind of statement was sent.
+  QStringList textos;
+  for (const Enviada& e : enviadas) textos << e.sql;
+  for (const char* parte :
+       {"SET_EMPRESA", "get_NO_UPDATE", "FROM VORTA.CONFIG_VORTA", "PERMISSAO_EMPRESA",
+        "FROM VORTA_VEN.PARAMETROS P", "CRIAR_JOB_NOTIFICACAO", "DROP_JOB_NOTIFICACAO",
+        "CRIAR_JOB_MAIOR_EXPOSICAO", "max(JOB)", "ATIVO_SAFE_TRACE", "SET DADOS_ADICIONAIS_DANFE",
+        "SET OBSERVACAO", "INSERT INTO", "DELETE FROM", "VORTA.AUTO_TEXTO"}) {
+    EXPECT_FALSE(textos.filter(QString::fromLatin1(parte), Qt::CaseInsensitive).isEmpty()) << parte;
+  }
+
+  // Sent again, in order, to a fresh copy of the database under the same login.
+  erp::test::TempDatabase fresca;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(
+      sqlite3_open_v2(fresca.Path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+      SQLITE_OK);
+  erp::sql::EmbeddedServices::Install(db, fresca.User(), fresca.Password());
+  for (const Enviada& e : enviadas) {
+    SCOPED_TRACE(e.sql.toStdString());
+    RunOracle(db, e.sql, e.params);
+    if (HasFailure()) break;
+  }
+  RecordProperty("statements_sent", static_cast<int>(enviadas.size()));
+  sqlite3_close(db);
+}
+
 class ScreenSql : public DemoDatabase {
  protected:
-  // Translates and runs one Oracle text; returns the rows of a query.
   std::vector<std::vector<QVariant>> Run(const QString& oracle, const Params& params) {
-    std::shared_ptr<const erp::sql::Translation> t;
-    try {
-      t = erp::sql::TranslateForSqlite(oracle);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << "translation failed: " << e.what() << "\n" << oracle.toStdString();
-      return {};
-    }
-    const auto reader = [&params](const QString& name) {
-      const auto it = params.find(name);
-      return it == params.end() ? QVariant() : it->second;
-    };
-    switch (t->kind) {
-      case erp::sql::Translation::Kind::NoOp:
-        return {};
-      case erp::sql::Translation::Kind::Block:
-        try {
-          erp::sql::EmbeddedServices::RunBlock(db_, *t, reader);
-        } catch (const std::exception& e) {
-          ADD_FAILURE() << e.what() << "\n" << oracle.toStdString();
-        }
-        return {};
-      case erp::sql::Translation::Kind::Statement:
-        break;
-    }
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray sql = t->sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-      ADD_FAILURE() << sqlite3_errmsg(db_) << "\n"
-                    << oracle.toStdString() << "\n--> " << sql.constData();
-      return {};
-    }
-    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-      const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i)).mid(1).toUpper();
-      const QVariant v = reader(name);
-      if (!params.count(name)) {
-        ADD_FAILURE() << "no value for :" << name.toStdString();
-      }
-      if (v.isNull()) {
-        sqlite3_bind_null(stmt, i);
-      } else if (v.typeId() == QMetaType::Double) {
-        sqlite3_bind_double(stmt, i, v.toDouble());
-      } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-        sqlite3_bind_int64(stmt, i, v.toLongLong());
-      } else {
-        const QByteArray text = v.toString().toUtf8();
-        sqlite3_bind_text(stmt, i, text.constData(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-      }
-    }
-    std::vector<std::vector<QVariant>> rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      std::vector<QVariant> row;
-      for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-        row.push_back(sqlite3_column_type(stmt, c) == SQLITE_NULL
-                          ? QVariant()
-                          : QVariant(QString::fromUtf8(
-                                reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)))));
-      }
-      rows.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-      ADD_FAILURE() << sqlite3_errmsg(db_) << "\n" << oracle.toStdString();
-    }
-    sqlite3_finalize(stmt);
-    return rows;
+    return RunOracle(db_, oracle, params);
   }
 };
-
-struct Case {
-  const char* sql;
-  Params params;
-  int expectedRows = -1;  // -1: any
-};
-
-TEST_F(ScreenSql, EveryVerbatimTextRunsOnTheDemoDatabase) {
-  const QDateTime day(QDate(2025, 3, 10), QTime(0, 0));
-  const std::vector<Case> cases = {
-      {"BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", {{"EMPRESA", 1.0}}},
-      {"SET ROLE VORTA_USER IDENTIFIED BY ABCDEFGHIJKLMNOPQRSTUVWXYZ012", {}},
-      {"BEGIN VORTA.SET_NLS_PARAMETERS; END;", {}},
-      {"SELECT TR.RAZAO_SOCIAL FROM VORTA_VEN.ENTIDADE E, VORTA_VEN.TRANSPORTADORA TR WHERE "
-       "TR.SEQUENCIAL_TRANSPORTADORA = :1\nAND (E.ID_ENTIDADE = TR.ID_ENTIDADE)",
-       {{"1", 1.0}},
-       1},
-      {"SELECT DESCRICAO FROM VORTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :1",
-       {{"1", 3.0}},
-       1},
-      {"SELECT UTILIZA_ICMS_ST_ANTECIPADO FROM VORTA.CONFIG_VORTA", {}, 1},
-      {"SELECT PLANO_CONTAS_UNIFICADO FROM VORTA.CONFIG_VORTA", {}, 1},
-      {"select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual", {}, 1},
-      {"select user \"USER\" from dual", {}, 1},
-      {"SELECT VORTA_VEN.SQ_PERMISSAO_CANCELAR_ROMANEIO.NEXTVAL SEQUENCIAL FROM DUAL", {}, 1},
-      {"SELECT VORTA_VEN.SQ_parametro_estacao_expedicao.NEXTVAL SEQUENCIAL FROM DUAL", {}, 1},
-      {"SELECT vorta_ven.seq_parametros_fornecedor_uf.NEXTVAL SEQUENCIAL FROM DUAL", {}, 1},
-      {"SELECT SYSDATE \"Data\" FROM DUAL", {}, 1},
-      {" select ativa \n   from vorta_ven.entidade \n  where id_entidade = :id_entidade ",
-       {{"ID_ENTIDADE", 1.0}},
-       1},
-      {"SELECT ativo FROM vorta_ven.layout_exp WHERE id_layout_exp = :id_layout_exp",
-       {{"ID_LAYOUT_EXP", 2.0}},
-       1},
-      {"SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, "
-       "NVL(vorta.pkg_vorta.get_NO_UPDATE,0) "
-       "NO_UPDATE, NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE from DUAL",
-       {},
-       1},
-      // The search dialog wraps a list's statement, then adds its WHERE and ORDER BY lines.
-      {"SELECT * FROM (\nselect /*PRG#4512*/ ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" "
-       "from VORTA_VEN.LAYOUT_EXP WHERE ativo = 1\n)\n/* Clausula WHERE */\nWHERE "
-       "Upper(\"Descrição\") LIKE :VALOR\n/* Clausula ORDER BY */\nORDER BY \"Código\"",
-       {{"VALOR", "%ETIQUETA DE C%"}},
-       4},
-      {"SELECT * FROM (\nSELECT codigo_despesa \"Código\",        descricao \"Descrição\"      "
-       "FROM vorta_fro.tipo_despesa    WHERE tipo_despesa = 'C'     ORDER BY codigo_despesa        "
-       " "
-       "\n)\n/* Clausula WHERE */\nWHERE Lower(\"Descrição\") LIKE :VALOR\n/* Clausula ORDER BY "
-       "*/\nORDER BY \"Descrição\"",
-       {{"VALOR", "%frete%"}},
-       1},
-      {"SELECT P.CODIGO_EMPRESA, P.ID_SETOR_INDUSTRIA, P.ID_MOTIVO_BLOQUEIO, P.OBSERVACAO FROM "
-       "VORTA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-       {{"CODIGO_EMPRESA", 1.0}},
-       1},
-      {"SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"CÓDIGO\" FROM VORTA_VEN.CATEGORIA_PEDIDO C WHERE "
-       "C.OPERACAO = 'R' AND C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO",
-       {{"SEQUENCIAL_CATEGORIA_PEDIDO", 3.0}},
-       1},
-      {"SELECT E.CODIGO_EMPENHO FROM VORTA_GER.EMPENHO E WHERE E.ATIVO = 1 AND "
-       "E.TIPO_EMPENHO_FINANCEIRO = 1 AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO",
-       {{"CODIGO_EMPENHO", 1.0}},
-       1},
-      {"SELECT ATIVA FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
-       ":SEQUENCIAL_CATEGORIA_ENTRADA",
-       {{"SEQUENCIAL_CATEGORIA_ENTRADA", 2.0}},
-       1},
-      {"SELECT T.SEQUENCIAL_TIPO_DESPESA, T.DESCRICAO, T.TIPO_DESPESA FROM VORTA_FRO.TIPO_DESPESA "
-       "T "
-       "WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA",
-       {{"CODIGO_DESPESA", "001"}},
-       1},
-      {"SELECT * FROM (SELECT tb.codigo_empresa, (tb.numero_tabela||' - '||tb.descricao) tabela, "
-       "COUNT(tb.numero_tabela) over(PARTITION BY tb.numero_tabela) qtd_tabelas FROM "
-       "vorta_ven.tabela_preco tb WHERE tb.codigo_empresa = "
-       "decode(:descentralizada,1,:codigo_empresa,tb.codigo_empresa)) WHERE qtd_tabelas > 1",
-       {{"DESCENTRALIZADA", 0.0}, {"CODIGO_EMPRESA", 1.0}},
-       2},
-      {"SELECT T.CODIGO_TIPO_MOVIMENTACAO, T.DESCRICAO FROM VORTA_MAT.TIPO_MOVIMENTACAO T, "
-       "VORTA_MAT.ESPECIE E WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE AND "
-       "T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO_TIPO_MOVIMENTACAO AND T.OPERACAO = 'E' AND "
-       "E.INCIDE_VALOR_CUSTO = 0 AND E.SOBREPOR_VALOR_CUSTO = 0",
-       {{"CODIGO_TIPO_MOVIMENTACAO", 1.0}},
-       1},
-      {"SELECT CODIGO_CLIENTE FROM VORTA_VEN.CONDICAO_DESCONTO WHERE CODIGO_EMPRESA = "
-       ":CODIGO_EMPRESA GROUP BY CODIGO_CLIENTE HAVING COUNT(CODIGO_CLIENTE) > 1",
-       {{"CODIGO_EMPRESA", 1.0}},
-       0},
-      // Q_ValidaJob: the other companies that use a job, with their time.
-      {"SELECT 1 HORARIO_JOB, '' DESC_HR_EXECUCAO_CANCEL_PED FROM VORTA_VEN.PARAMETROS P WHERE "
-       "P.CODIGO_EMPRESA <> :CODIGO_EMPRESA AND P.NOTIFICAR_TITULO_VENCENDO = 1 AND :TIPO = 'N' "
-       "UNION SELECT P.HR_EXECUCAO_JOB_CANCEL_PEDIDO HORARIO_JOB, "
-       "substr(VORTA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_JOB_CANCEL_PEDIDO),1,10) "
-       "DESC_HR_EXECUCAO_CANCEL_PED FROM VORTA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA <> "
-       ":CODIGO_EMPRESA AND P.CANCELAR_AUT_PEDIDOS = 1 AND :TIPO = 'P'",
-       {{"CODIGO_EMPRESA", 1.0}, {"TIPO", "P"}}},
-      {"SELECT 1 FROM DBA_JOBS WHERE JOB = 200001", {}, 1},
-      {"BEGIN VORTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(200001); END;", {}},
-      {"SELECT JOB JOB FROM DBA_JOBS , VORTA_VEN.PARAMETROS P WHERE JOB = "
-       "P.NUMERO_JOB_INADIMPLENCIA",
-       {},
-       1},
-      {"BEGIN VORTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:numero_job); END;",
-       {{"NUMERO_JOB", 300.0}}},
-      {"SELECT max(JOB) maior_job FROM DBA_JOBS", {}, 1},
-      {"BEGIN VORTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); END;", {{"JOB", 301.0}}},
-      {"BEGIN UPDATE VORTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0 WHERE ATIVO_SAFE_TRACE = 1 AND NOT "
-       "EXISTS (SELECT 1 FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND "
-       "INTEGRA_SAFE_TRACE = 1); END;",
-       {{"CODIGO_EMPRESA", 1.0}}},
-      {"SELECT JOB JOB FROM DBA_JOBS , VORTA_VEN.PARAMETROS P WHERE JOB = "
-       "P.NUMERO_JOB_MAIOR_EXPOSICAO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-       {{"CODIGO_EMPRESA", 2.0}},
-       1},
-      {"SELECT 1 QTDE FROM DBA_JOBS WHERE JOB = :JOB", {{"JOB", 302.0}}, 1},
-      {"BEGIN VORTA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO(:JOB); END;",
-       {{"JOB", 302.0}}},
-      {"BEGIN VORTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:JOB, :NEXT_DATE, :INTERVALO, :WHAT); "
-       "END;",
-       {{"JOB", 303.0},
-        {"NEXT_DATE", day},
-        {"INTERVALO", "trunc(SYSDATE) + 1 +  0.25"},
-        {"WHAT",
-         " begin      VORTA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;  "
-         "      end;             "}}},
-      {"select calculo_faturamento from vorta.config_vorta t where calculo_faturamento = "
-       "'METODO_M'",
-       {},
-       0},
-      {"Select T.codigo From Vorta_Fin.tipo_cadastro_usuario U , Vorta_fin.Tipo_Cadastro T WHERE "
-       "T.id_tipo_cadastro = U.id_tipo_cadastro AND T.codigo = :Codigo AND U.usuario = USER",
-       {{"CODIGO", "PJ"}},
-       1},
-      {"SELECT 1 FROM VORTA.AUTO_TEXTO AT WHERE AT.ID_PROCESSO_NOTIFICACAO = 7 AND "
-       "AT.ID_AUTO_TEXTO = :ID_AUTO_TEXTO",
-       {{"ID_AUTO_TEXTO", 7.0}},
-       1},
-      {"SELECT T.NOME, T.ID_AUTO_TEXTO, T.ID_PROCESSO_NOTIFICACAO FROM VORTA.AUTO_TEXTO T WHERE "
-       "T.ID_AUTO_TEXTO = :ID_AUTO_TEXTO",
-       {{"ID_AUTO_TEXTO", 2.0}},
-       1},
-      {"SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, NVL(ATIVO,0)ATIVO FROM "
-       "VORTA_PCP.SETOR_INDUSTRIA T WHERE CODIGO_SETOR = :CODIGO_SETOR",
-       {{"CODIGO_SETOR", "01"}},
-       1},
-      {"SELECT ID_MOTIVO_BLOQUEIO, DESCRICAO, TIPO, NVL(ATIVO,0)ATIVO FROM "
-       "VORTA_PCP.MOTIVO_BLOQUEIO T WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO",
-       {{"CODIGO_MOTIVO_BLOQUEIO", "02"}},
-       1},
-      {"SELECT 1 FROM VORTA_MAT.INTEGRACAO_API IA WHERE IA.ID_INTEGRACAO_API = :ID_INTEGRACAO_API",
-       {{"ID_INTEGRACAO_API", 3.0}},
-       1},
-      {"begin UPDATE VORTA_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE "
-       "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ; commit; end ;",
-       {{"DADOS_ADICIONAIS_DANFE", "Pedido <numero_pedido>"}, {"CODIGO_EMPRESA", 1.0}}},
-      {"SELECT CODIGO_EMPRESA, '('||to_char(codigo_empresa,'09')||') '||razao_social NOME FROM "
-       "VORTA_FIS.EMPRESA WHERE VORTA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 ORDER BY RAZAO_SOCIAL",
-       {},
-       4},
-      {"BEGIN VORTA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO(:P_CODIGO_EMPRESA,"
-       ":P_ALCADA_APROVAR_AVFINANCEIRA,:P_APROVAR_DESBLOQUEIO_INATIVOS,"
-       ":P_APROVAR_DESBLOQ_INADIMPLENTE); COMMIT; END;",
-       {{"P_CODIGO_EMPRESA", 1.0},
-        {"P_ALCADA_APROVAR_AVFINANCEIRA", 1.0},
-        {"P_APROVAR_DESBLOQUEIO_INATIVOS", 0.0},
-        {"P_APROVAR_DESBLOQ_INADIMPLENTE", 2.0}}},
-      {"Delete from vorta_ven.parametros_nfe_contingencia p where p.id_param_nfe_contingencia = "
-       ":id_param_nfe_contingencia",
-       {{"ID_PARAM_NFE_CONTINGENCIA", 1.0}}},
-      {"SELECT (CODIGO_ESPECIE||' - '||DESCRICAO) FROM VORTA_FIN.ESPECIE_TITULO WHERE "
-       "SEQUENCIAL_ESPECIE_TITULO = :1",
-       {{"1", 6.0}},
-       1},
-      {"SELECT (DESCRICAO) FROM VORTA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :1",
-       {{"1", 4.0}},
-       1},
-      {"select /*PRG#4512*/ ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" from "
-       "VORTA_VEN.LAYOUT_EXP WHERE ativo = 1",
-       {},
-       7},
-      {"SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM "
-       "vorta_fro.tipo_despesa    WHERE tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
-       {},
-       2},
-      {"SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORTA_MAT.INTEGRACAO_API  ORDER BY "
-       "NOME ",
-       {},
-       5},
-      {"SELECT cl.codigo_cliente, cl.cgc, cl.razao_social\n  FROM vorta_fin.cliente cl\n WHERE "
-       "cl.ativo_safe_trace =  1\n ORDER BY cl.razao_social ASC",
-       {},
-       -1},
-      {"SELECT ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                   "
-       "        ATXT.ASSUNTO \"Assunto\"                       FROM VORTA.AUTO_TEXTO ATXT        "
-       "               WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 7            ORDER BY "
-       "ATXT.ID_AUTO_TEXTO ASC                  ",
-       {},
-       1},
-      {"SELECT RS.CODIGO_REPRESENTANTE \"Código\",        RS.NOME_FANTASIA \"Fantasia\",        "
-       "RS.CGC_CPF \"CPF/CNPJ\"   FROM VORTA_FIN.REPRESENTANTE RS ",
-       {},
-       3},
-      {"SELECT TC.CODIGO_TIPO_CLIENTE \"Código\" ,         TC.DESCRICAO \"Descrição\"             "
-       "FROM VORTA_FIN.TIPO_CLIENTE TC           order by tc.codigo_tipo_cliente          ",
-       {},
-       3},
-      {"SELECT T.ID_CLIENTE_TAMANHO \"Código\" ,          T.DESCRICAO \"Descrição\"             "
-       "FROM VORTA_FIN.CLIENTE_TAMANHO T        order by T.ID_CLIENTE_TAMANHO           ",
-       {},
-       3},
-      {"SELECT C.ID_TIPO_ATENDIMENTO \"Código\",                C.DESCRICAO  \"Descrição\"        "
-       "          FROM VORTA_VEN.TIPO_ATENDIMENTO C             ORDER BY C.ID_TIPO_ATENDIMENTO    "
-       "            ",
-       {},
-       3},
-      {"SELECT C.ID_CLIENTE_NIVEIS \"Código\",                C.DESCRICAO  \"Descrição\"          "
-       "         FROM VORTA_FIN.CLIENTE_NIVEIS C            ORDER BY C.ID_CLIENTE_NIVEIS          "
-       "     ",
-       {},
-       3},
-      {"SELECT P.ID_PUBLICO_VENDAS \"Código\",                P.DESCRICAO  \"Descrição\"          "
-       "      FROM VORTA_VEN.PUBLICO_VENDAS P             ORDER BY P.ID_PUBLICO_VENDAS          "
-       "      ",
-       {},
-       4},
-      {"SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM "
-       "VORTA_MAT.INTEGRACAO_API IA ",
-       {},
-       5},
-      {"SELECT cl.codigo_cliente \"Código\", cl.cgc \"CNPJ\", cl.razao_social \"Razão Social\"  "
-       "FROM vorta_fin.cliente cl  WHERE cl.ativo_safe_trace = 0  ORDER BY cl.razao_social ASC",
-       {},
-       -1},
-      {"BEGIN\n  UPDATE VORTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = :ATIVO_SAFE_TRACE WHERE "
-       "CODIGO_CLIENTE = :CODIGO_CLIENTE;\n  COMMIT;\nEND;",
-       {{"ATIVO_SAFE_TRACE", 1.0}, {"CODIGO_CLIENTE", 2.0}}},
-      {"Select /*PRG# 5998*/ ativa, visivel_financeiro from vorta_fis.conta_contabil \n Where "
-       "conta = :conta ",
-       {{"CONTA", "2102"}},
-       1},
-      {"SELECT SEQUENCIAL_CONTA_CORRENTE  \n  FROM VORTA_FIN.CONTA_CORRENTE   \n WHERE "
-       "NUMERO_CONTA    = :CONTA   \n   AND CODIGO_EMPRESA  = :EMPRESA ",
-       {{"CONTA", "0012345"}, {"EMPRESA", 1.0}},
-       1},
-      {"SELECT F.USERNAME \"Usuário\" FROM VORTA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL AND "
-       "F.CODIGO_EMPRESA = :CODIGO_EMPRESA  AND NOT EXISTS(SELECT 1 FROM "
-       "VORTA_VEN.USUARIO_EXCECAO_HORARIO UE WHERE UE.USUARIO = F.USERNAME)",
-       {{"CODIGO_EMPRESA", 1.0}},
-       1},
-      {"UPDATE VORTA_FIS.EMPRESA \n SET PARTICIPA_CREDITO_COBRANCA = :PARTICIPA_CREDITO_COBRANCA\n "
-       "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-       {{"PARTICIPA_CREDITO_COBRANCA", 0.0}, {"CODIGO_EMPRESA", 2.0}}},
-      {" BEGIN VORTA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(:CLIENTE, "
-       ":DATA_INICIO, :DATA_FIM);\n  COMMIT; end;",
-       {{"CLIENTE", 0.0}, {"DATA_INICIO", day.addDays(-30)}, {"DATA_FIM", day}}},
-      {" BEGIN VORTA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO(:CLIENTE, "
-       ":DATA_BASE);\n  COMMIT; end;",
-       {{"CLIENTE", 3.0}, {"DATA_BASE", day}}},
-      {"SELECT pexped.ID_PARAMETRO_ESTACAO_EXPEDICAO, pexped.PERMITE_CARNE_COM_OSSO, "
-       "pexped.PERMITE_CAIXARIA, bal.estacao, bal.nome_alias FROM "
-       "VORTA_VEN.PARAMETROS_ESTACAO_EXPEDICAO pexped, VORTA_PCP.PARAMETRO_BALANCA bal WHERE "
-       "bal.ID_PARAMETRO_BALANCA = pexped.ID_PARAMETRO_BALANCA and pexped.codigo_empresa = "
-       ":codigo_empresa and ((:filtra_carne_osso = 0) or ((:filtra_carne_osso = 1) and "
-       "(pexped.permite_carne_com_osso = :permite_carne_com_osso))) and ((:filtra_caixaria = 0) or "
-       "((:filtra_caixaria = 1) and (pexped.permite_caixaria = :permite_caixaria))) ORDER BY "
-       "bal.estacao",
-       {{"CODIGO_EMPRESA", 1.0},
-        {"FILTRA_CARNE_OSSO", 1.0},
-        {"PERMITE_CARNE_COM_OSSO", 1.0},
-        {"FILTRA_CAIXARIA", 0.0},
-        {"PERMITE_CAIXARIA", 0.0}},
-       1},
-      {"SELECT PR.CODIGO_PRODUTO \n      , PR.DESCRICAO\n      , P.CODIGO_EMPRESA\n      , "
-       "P.SEQUENCIAL_PRODUTO\n      , P.ID_PARAMETRO_EXPEDICAO_TENDAL\n  FROM "
-       "VORTA_VEN.PARAMETRO_EXPEDICAO_TENDAL  P ,\n             VORTA_VEN.PRODUTO PR \nWHERE "
-       "P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO \n AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-       {{"CODIGO_EMPRESA", 1.0}},
-       1},
-      {" SELECT /*PRG 8882*/ \n               USUARIO, \n               DATA_ALTERACAO,\n          "
-       "     SUBSTR(VALOR_ATUAL,1,255) VALOR_ANTERIOR,\n               VALOR_ATUAL VERSAO\n   FROM "
-       "VORTA.PARAMETRO_LOG\n WHERE NOME_TABELA  = 'VORTA_VEN.PARAMETROS'\n      AND NOME_CAMPO   "
-       "= "
-       "'DADOS_ADICIONAIS_DANFE'\n      AND CHAVE_TABELA = 'CODIGO_EMPRESA: '||:EMPRESA\n  ORDER "
-       "BY "
-       "DATA_ALTERACAO DESC",
-       {{"EMPRESA", 1.0}},
-       1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sql);
-    // Jobs that the drop steps find (the job of company 2's largest-exposure and delinquency).
-    Exec(db_,
-         "INSERT OR IGNORE INTO DBA_JOBS (JOB, WHAT, INTERVAL, NEXT_DATE) VALUES "
-         "(200001, 'begin null; end;', 'SYSDATE + 1', '2025-03-11 06:00:00'), "
-         "(300, 'x', 'y', NULL), (301, 'x', 'y', NULL), (302, 'x', 'y', NULL)");
-    Exec(db_,
-         "UPDATE VORTA_VEN__PARAMETROS SET NUMERO_JOB_MAIOR_EXPOSICAO = 302, "
-         "NUMERO_JOB_INADIMPLENCIA = 300 WHERE CODIGO_EMPRESA = 2 AND NUMERO_JOB_INADIMPLENCIA IS "
-         "NULL");
-    const auto rows = Run(QString::fromUtf8(c.sql), c.params);
-    if (c.expectedRows >= 0) {
-      EXPECT_EQ(static_cast<int>(rows.size()), c.expectedRows);
-    }
-  }
-  // The side effects that later screens rely on.
-  EXPECT_EQ(Scalar(db_, "SELECT VORTA_PKG_VORTA_GET_EMPRESA()").toInt(), 1);
-  EXPECT_EQ(Scalar(db_, "SELECT COUNT(*) FROM DBA_JOBS WHERE JOB = 303").toInt(), 1);
-  EXPECT_EQ(Scalar(db_,
-                   "SELECT COUNT(*) FROM VORTA_VEN__PARAMETROS_NFE_CONTINGENCIA "
-                   "WHERE ID_PARAM_NFE_CONTINGENCIA = 1")
-                .toInt(),
-            0);
-  EXPECT_EQ(Scalar(db_, "SELECT COUNT(*) FROM ERPDB_CHAMADA_ROTINA").toInt(), 3);
-}
 
 // The browse screen's query: every stored column, the look-ups, the job dates and the derived
 // columns, restricted to the permitted companies. SQLite joins at most 64 tables in one SELECT and

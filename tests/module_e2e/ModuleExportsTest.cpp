@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLibrary>
 #include <QWidget>
+#include <functional>
 
 #include "tests/support/TempDatabase.h"
 
@@ -83,6 +84,37 @@ TEST_F(ModuleExportsTest, FailuresReachTheHostWithTheirMessageAndNoSecret) {
   EXPECT_FALSE(message.isEmpty());
   EXPECT_FALSE(message.contains(wrong));
   EXPECT_EQ(module.DBSyncXE(nullptr, nullptr, nullptr), -1);  // a null text is empty text
+  EXPECT_EQ(module.LibExit(), 0);
+}
+
+// The message of a failure lasts until the next call: after a call that succeeds it is empty, so a
+// host never reads an old failure as the reason for a new one.
+TEST_F(ModuleExportsTest, TheLastErrorIsEmptyAfterACallThatSucceeds) {
+  ModuleLibrary module;
+  ASSERT_TRUE(module.loaded);
+  const QByteArray settings = Settings(db, db.Password());
+  struct Case {
+    const char* name;
+    std::function<int()> fails;
+    std::function<int()> succeeds;
+  };
+  const Case cases[] = {
+      {"SetEmpresa, then DBSyncXE", [&] { return module.SetEmpresa(2); },
+       [&] { return module.DBSyncXE(nullptr, nullptr, settings.constData()); }},
+      {"DBSyncXE, then SetEmpresa",
+       [&] { return module.DBSyncXE(nullptr, nullptr, "SERVER NAME=/nao/existe/erp.db\n"); },
+       [&] {
+         module.DBSyncXE(nullptr, nullptr, settings.constData());
+         return module.SetEmpresa(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.fails(), -1);
+    EXPECT_STRNE(module.ErpUltimoErro(), "");
+    ASSERT_EQ(c.succeeds(), 0) << module.ErpUltimoErro();
+    EXPECT_STREQ(module.ErpUltimoErro(), "");
+  }
   EXPECT_EQ(module.LibExit(), 0);
 }
 

@@ -2,7 +2,8 @@
 
 namespace erp::test {
 
-ConnectedModule::ConnectedModule(int company) {
+ConnectedModule::ConnectedModule(int company,
+                                 const std::function<void(erp::db::Connection&)>& beforeOpen) {
   qputenv("ERP_VENDAS_ROLE_PASSWORD", kTestRolePassword);
   library_ = std::make_unique<TGlobal_Library>();
   erp::db::Connection& c = library_->DBXConnection;
@@ -10,6 +11,7 @@ ConnectedModule::ConnectedModule(int company) {
   c.SetUserName(database.User());
   c.SetPassword(database.Password());
   c.SetParam(QStringLiteral("DEFAULT COMPANY"), QString::number(company));
+  if (beforeOpen) beforeOpen(c);
   c.Open();
   Global_Library = library_.get();
 }

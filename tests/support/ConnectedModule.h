@@ -2,6 +2,7 @@
 // The module as the screens find it: Global_Library connected, as DBSyncXE leaves it, to a fresh
 // copy of the demo database. Global_Library is cleared again when the object goes.
 
+#include <functional>
 #include <memory>
 
 #include "globals/Global_Library.h"
@@ -14,7 +15,10 @@ inline constexpr char kTestRolePassword[] = "R0LEPASSWORD0FTHETEST0SUITE12";
 
 class ConnectedModule {
  public:
-  explicit ConnectedModule(int company = 1);
+  // `beforeOpen` runs on the connection before it is opened (a test that watches every statement
+  // installs its watch there, so that the connection's own preparation is seen too).
+  explicit ConnectedModule(int company = 1,
+                           const std::function<void(erp::db::Connection&)>& beforeOpen = {});
   ~ConnectedModule();
   ConnectedModule(const ConnectedModule&) = delete;
   ConnectedModule& operator=(const ConnectedModule&) = delete;
