@@ -14,6 +14,7 @@
 #include "parameters/editor/EditorBuilder.h"
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/PropertyGrids.h"
+#include "parameters/editor/lists/ListasDoEditor.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
@@ -148,6 +149,11 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
   };
   lookups_->Attach();
 
+  // --- Child lists: bound to their grids and buttons by name.
+  listas_ = std::make_unique<erp::parameters::ListasDoEditor>(this);
+  listas_->Liga();
+  // ---
+
   // Novo saves through the editor's own save and prepares the new row afterwards.
   disconnect(B_Novo, SIGNAL(clicked(bool)), this, nullptr);
   connect(B_Novo, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { B_NovoClick(); }));
@@ -162,6 +168,7 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   // Bindings talk to the data sources until they die: they go first.
   erp::ui::ReleaseBindings(this);
   lookups_.reset();
+  listas_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,7 +196,8 @@ void TF_ParametrosVendaDetalhe::MostraControle(const QString& name) {
 
 Query* TF_ParametrosVendaDetalhe::Consulta(const QString& name) {
   auto it = consultas_.find(name);
-  return it == consultas_.end() ? nullptr : it->second;
+  if (it != consultas_.end()) return it->second;
+  return listas_ ? listas_->Consulta(name) : nullptr;
 }
 
 int TF_ParametrosVendaDetalhe::NumeroWidgets() const {
@@ -332,7 +340,10 @@ void TF_ParametrosVendaDetalhe::FormShow() {
       b->SetCurrentKey(Value(1));
     }
   }
-  // 13. and 14. Child lists of the row's company (pending: each comes with its tab).
+  // 13. Child lists of the row's company, read-only for a user who may not change the row (the
+  //     lists the show steps 33, 35, 37 and 42 reopen are opened here too).
+  listas_->AbreDaEmpresa(*MainTable, NO_Update);
+  // 14. Label layouts (pending: the expedition tab).
   // 15. Credit tab: adding and removing users follows BO_PERMITE_OUTROS_EXCLUIR.
   for (const char* name : {"btn_Add_Usuario", "btn_Del_Usuario"}) {
     if (auto* w = Controle(QString::fromLatin1(name))) {
@@ -343,6 +354,10 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   // 18. and 19. The unified chart of accounts renames the empenho captions.
   plano_contas_unificado =
       static_cast<int>(RetornaConfiguracao(QStringLiteral("plano_contas_unificado")).AsInteger());
+  if (!inserindo && plano_contas_unificado == 1) {
+    verifica_conta_contabil(Numero(QStringLiteral("EMPENHO_ICMS")));
+    verifica_conta_contabil_st_antecipado(Numero(QStringLiteral("CONTA")));
+  }
   const bool contas = plano_contas_unificado != 0;
   const std::pair<const char*, QString> captions[] = {
       {"Label35", contas ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho")},
@@ -569,8 +584,15 @@ void TF_ParametrosVendaDetalhe::ChecagensDeGravacao() {
 void TF_ParametrosVendaDetalhe::Grava() {
   if (!MainTable) throw erp::db::StateError(QStringLiteral("O editor não tem tabela principal."));
   ChecagensDeGravacao();
-  // 8. Child lists: each posts with its tab. The observation goes into its cache here and is
-  //    written in the row's own transaction (GravaNaTransacao).
+  // 5. and 8. Child lists: a row still being edited is posted now and written in the row's own
+  //    transaction (GravaNaTransacao). The observation goes into its cache here and is written
+  //    there too.
+  try {
+    listas_->PostaPendentes();
+  } catch (...) {
+    listas_->GravacaoDesfeita();
+    throw;
+  }
   Query* obs = Observacao();
   gravaObservacao_ = ObservacaoAlterada();
   if (obs && obs->IsEditing()) obs->Post();
@@ -579,6 +601,7 @@ void TF_ParametrosVendaDetalhe::Grava() {
 }
 
 void TF_ParametrosVendaDetalhe::GravaNaTransacao() {
+  listas_->AplicaNaTransacao();
   if (!gravaObservacao_) return;
   erp::db::ParamList params;
   params.Set(kObservacao, observacao_);
@@ -587,6 +610,7 @@ void TF_ParametrosVendaDetalhe::GravaNaTransacao() {
 }
 
 void TF_ParametrosVendaDetalhe::GravaDesfeita() {
+  listas_->GravacaoDesfeita();
   // The observation goes back to edit state with what was typed, as the row does.
   Query* obs = Observacao();
   if (obs && obs->Active() && !obs->IsEditing() && obs->RecNo() > 0) {
@@ -598,6 +622,7 @@ void TF_ParametrosVendaDetalhe::GravaDesfeita() {
 }
 
 void TF_ParametrosVendaDetalhe::GravaConcluida() {
+  listas_->GravacaoConcluida();
   if (Query* obs = Observacao(); obs && obs->Active()) obs->CommitUpdates();
 }
 
@@ -619,6 +644,7 @@ bool TF_ParametrosVendaDetalhe::FormCloseQuery() {
         break;
       case erp::ui::Answer::No:
         Cancela();
+        listas_->Descarta();
         if (Query* obs = Observacao(); obs && obs->Active()) {
           if (obs->IsEditing()) obs->Cancel();
           obs->CancelUpdates();
@@ -642,9 +668,68 @@ void TF_ParametrosVendaDetalhe::FormClose() {
   }
 }
 
-void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double /*codigoEmpenho*/) {
-  // The ICMS tab's account list (Q_ContaContabil) comes with that tab; until then the check of
-  // the commitment's account has nothing to reopen.
+// The ledger account behind a commitment decides the ICMS cost object: with cost centres and a
+// single allowed cost object it is filled in and locked; with cost centres and several the user
+// picks one; without cost centres (or without an account) there is none.
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double codigoEmpenho) {
+  Query& conta = *listas_->Consulta(QStringLiteral("Q_ContaContabil"));
+  conta.SetConnection(MainTable->GetConnection());
+  conta.Close();
+  conta.ParamByName(QStringLiteral("codigo_empenho")) = Value(codigoEmpenho);
+  conta.Open();
+  AplicaObjetoCusto(conta, QStringLiteral("OBJETO_CUSTO_ICMS"),
+                    QStringLiteral("DESCRICAO_OBJETO_ICMS"), QStringLiteral("DBEdit15"),
+                    QStringLiteral("SpeedButton6"), {});
+}
+
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil_st_antecipado(double numeroConta) {
+  Query& conta = *listas_->Consulta(QStringLiteral("Q_ContaContabilAnt"));
+  conta.SetConnection(MainTable->GetConnection());
+  conta.Close();
+  conta.ParamByName(QStringLiteral("conta")) = Value(numeroConta);
+  conta.ParamByName(QStringLiteral("codigo_empresa")) =
+      MainTable->FieldByName(kCodigoEmpresa).AsValue();
+  conta.Open();
+  AplicaObjetoCusto(conta, QStringLiteral("OBJETO_CUSTO_ICMSST_ANT"),
+                    QStringLiteral("NOME_OBJETO_CST_ANT"), QStringLiteral("DBEdit86"),
+                    QStringLiteral("b_objeto_custo"),
+                    numeroConta > 0 ? QStringLiteral("CONTA_CONTABIL_ICMSST_ANT") : QString());
+}
+
+void TF_ParametrosVendaDetalhe::AplicaObjetoCusto(Query& conta, const QString& objeto,
+                                                  const QString& descricao, const QString& edit,
+                                                  const QString& botao,
+                                                  const QString& colunaConta) {
+  if (!MainTable->IsEditing()) MainTable->Edit();
+  const bool achou = !conta.IsEmpty();
+  if (!colunaConta.isEmpty()) {
+    if (erp::db::Field* f = MainTable->FindField(colunaConta)) {
+      f->SetValue(achou ? conta.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).AsValue()
+                        : Value(0));
+    }
+  }
+  const double centroCusto =
+      achou ? conta.FieldByName(QStringLiteral("possui_centro_custo")).AsFloat() : 0;
+  const double objetos =
+      achou ? conta.FieldByName(QStringLiteral("possui_objeto_custo")).AsFloat() : 0;
+  const auto habilita = [&](bool on) {
+    if (auto* w = Controle(edit)) erp::ui::SetEnabledWithColour(w, on);
+    if (auto* w = Controle(botao)) w->setEnabled(on);
+  };
+  const auto define = [&](const QString& column, const Value& value) {
+    if (erp::db::Field* f = MainTable->FindField(column)) f->SetValue(value);
+  };
+  if (centroCusto == 1 && objetos == 1) {
+    define(objeto, conta.FieldByName(QStringLiteral("codigo_objeto_custo")).AsValue());
+    define(descricao, conta.FieldByName(QStringLiteral("descricao")).AsValue());
+    habilita(false);
+  } else if (centroCusto != 0) {
+    habilita(true);
+  } else {
+    define(objeto, Value());
+    define(descricao, Value());
+    habilita(false);
+  }
 }
 
 bool TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool descentralizada,

@@ -17,7 +17,8 @@ class QTabWidget;
 
 namespace erp::parameters {
 class LookupEngine;
-}
+class ListasDoEditor;
+}  // namespace erp::parameters
 
 // The save's checks of the browse screen reach the editor through EditorAccess.
 class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
@@ -40,6 +41,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   erp::db::Query* Consulta(const QString& name) override;
   int PlanoContasUnificado() const override { return plano_contas_unificado; }
   void verifica_conta_contabil(double codigoEmpenho) override;
+  // The same rule for the advance ICMS-ST account (by account number).
+  void verifica_conta_contabil_st_antecipado(double conta);
   bool ExisteInconsistenciaNumeroTabela(bool descentralizada, double codigoEmpresa) override;
 
   // Values read when the editor is shown.
@@ -66,6 +69,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   erp::db::Query Q_LayoutIntegracaoMonitoramento;
   erp::db::Query Q_TipoMonitoramento;
   erp::db::Query Q_ModalidadePadrao;
+
+  // The child lists of the row's company (lists/ListasFilhas.h).
+  erp::parameters::ListasDoEditor& Listas() const { return *listas_; }
 
   // How many widgets the editor holds (for the figures of the build).
   int NumeroWidgets() const;
@@ -99,8 +105,12 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void ChecagensDeGravacao();
   void Refuse(const QString& text, const QString& focus = {});
   void Conecta(erp::db::Query& list);
+  void AplicaObjetoCusto(erp::db::Query& conta, const QString& objeto, const QString& descricao,
+                         const QString& edit, const QString& botao, const QString& colunaConta);
 
   std::unique_ptr<erp::parameters::LookupEngine> lookups_;
+  // The child lists and the other queries read by name (lists/ListasFilhas.h).
+  std::unique_ptr<erp::parameters::ListasDoEditor> listas_;
   // The observation a save writes with the row, taken before the transaction starts.
   bool gravaObservacao_ = false;
   erp::db::Value observacao_;
