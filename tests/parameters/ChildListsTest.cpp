@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -421,6 +422,68 @@ TEST_F(ChildListsTest, SafeTraceRowIsSavedWhenClientsTakePart) {
   EXPECT_EQ(
       Count(QStringLiteral("SELECT COUNT(*) FROM VORTA_FIN.CLIENTE WHERE ATIVO_SAFE_TRACE = 1")),
       0);
+}
+
+// The ledger account behind the ICMS commitment decides the cost object: a single allowed object
+// is filled in and locked, several leave the choice to the user, an account without cost centres
+// (or no account) clears it.
+TEST_F(ChildListsTest, CommitmentAccountDecidesTheIcmsCostObject) {
+  struct Case {
+    double empenho;
+    Value objeto;  // OBJETO_CUSTO_ICMS afterwards (it starts at 1)
+    bool editavel;
+  };
+  const Case cases[] = {
+      {2, Value(3), false},  // account 114: cost centres, only "Logística"
+      {1, Value(1), true},   // account 112: cost centres, two objects
+      {5, Value(), false},   // account 116: no cost centres
+      {99, Value(), false},  // no such commitment
+  };
+  Alter(1, [&](TF_ParametrosVendaDetalhe& e) {
+    Query& row = *e.MainTable;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.empenho);
+      row.FieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).SetValue(Value(1));
+      e.verifica_conta_contabil(c.empenho);
+      EXPECT_EQ(row.FieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).AsValue(), c.objeto);
+      EXPECT_EQ(e.Controle(QStringLiteral("DBEdit15"))->isEnabled(), c.editavel);
+      EXPECT_EQ(e.Controle(QStringLiteral("SpeedButton6"))->isEnabled(), c.editavel);
+    }
+    EXPECT_EQ(row.FieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).AsValue(), Value());
+    e.verifica_conta_contabil(2);
+    EXPECT_EQ(row.FieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).AsString(),
+              QStringLiteral("Logística"));
+    messages.Answers({Answer::No});
+    e.B_Sair->click();
+  });
+}
+
+// With the unified chart of accounts the save checks the ICMS cost object against the
+// commitment's account through the editor's account query.
+TEST_F(ChildListsTest, SaveRefusesACostObjectTheAccountDoesNotAllow) {
+  module.Exec(QStringLiteral("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1"));
+  module.Exec(
+      QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET EMPENHO_ICMS = 1, "
+                     "OBJETO_CUSTO_ICMS = 3 WHERE CODIGO_EMPRESA = 1"));
+  Reload();
+  const QString refusal = QStringLiteral(
+      "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
+  Alter(1, [&](TF_ParametrosVendaDetalhe& e) {
+    e.B_Grava->click();
+    EXPECT_TRUE(e.isVisible());
+    const auto errors = messages.Texts(MessageKind::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), refusal), errors.end());
+    // An object the account allows passes that check.
+    messages.Clear();
+    e.MainTable->FieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).SetValue(Value(2));
+    e.B_Grava->click();
+    const auto again = messages.Texts(MessageKind::Error);
+    EXPECT_EQ(std::find(again.begin(), again.end(), refusal), again.end());
+    if (e.isVisible()) {
+      messages.Answers({Answer::No});
+      e.B_Sair->click();
+    }
+  });
 }
 
 }  // namespace
