@@ -15,6 +15,7 @@
 #include "parameters/editor/EditorBuilder.h"
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/PropertyGrids.h"
+#include "parameters/editor/lists/ListasDoEditor.h"
 #include "parameters/editor/tabs/Abas.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/CheckBoxBinding.h"
@@ -151,6 +152,10 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
   };
   lookups_->Attach(controles_);
 
+  // The child lists, bound to their grids and buttons by name.
+  listas_ = std::make_unique<erp::parameters::ListasDoEditor>(this);
+  listas_->Liga();
+
   regras_ = std::make_unique<erp::parameters::DataRules>(dsMainTable);
   abas_ = std::make_unique<erp::parameters::tabs::Abas>(*this, *regras_);
 
@@ -170,6 +175,7 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   // Bindings talk to the data sources until they die: they go first.
   erp::ui::ReleaseBindings(this);
   lookups_.reset();
+  listas_.reset();
 }
 
 std::vector<erp::parameters::tabs::TabUnit*> TF_ParametrosVendaDetalhe::Abas() const {
@@ -203,7 +209,8 @@ void TF_ParametrosVendaDetalhe::MostraControle(const QString& name) {
 
 Query* TF_ParametrosVendaDetalhe::Consulta(const QString& name) {
   auto it = consultas_.find(name);
-  return it == consultas_.end() ? nullptr : it->second;
+  if (it != consultas_.end()) return it->second;
+  return listas_ ? listas_->Consulta(name) : nullptr;
 }
 
 int TF_ParametrosVendaDetalhe::NumeroWidgets() const {
@@ -279,8 +286,9 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.faturamento.ReiniciaValidacaoDaGrade();
   TCF_DetailGridXE::FormShow();  // focuses the first control
   AbreEmpresasELayouts();
-  // Pending: the child lists of the row's company (credit analysis, permissions, agents,
-  // certificates, contingency, XML download, collection users, agent exceptions).
+  // Every child list of the row's company at once (read-only for a user who may not change the
+  // row), those of the tabs' later steps included.
+  listas_->AbreDaEmpresa(*MainTable, NO_Update);
   t.expedicao.ReabreLayoutsEtiqueta();
   t.creditoCobranca.HabilitaUsuariosComentario();
   t.creditoCobranca.NormalizaBloqueioNaAlteracao();
@@ -302,7 +310,6 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.faturamento.ReabreModalidades();
   t.pedido.MostraPedidoWeb();
   t.gerais.MostraPrimeiraPaginaInferior();
-  // Pending: the order-hour and delivery-date exception lists, the expedition-form users.
   LeEnderecamentoCamara();
   t.expedicao.ReabreListas();
   t.expedicao.LeExcecoes();
@@ -434,7 +441,13 @@ void TF_ParametrosVendaDetalhe::ChecagensDeGravacao() {
 void TF_ParametrosVendaDetalhe::Grava() {
   if (!MainTable) throw erp::db::StateError(QStringLiteral("O editor não tem tabela principal."));
   ChecagensDeGravacao();
-  // Pending: the contingency and agent-exception lists are posted here.
+  // Child rows still being edited are posted now and written in the row's own transaction.
+  try {
+    listas_->PostaPendentes();
+  } catch (...) {
+    listas_->GravacaoDesfeita();
+    throw;
+  }
   abas_->creditoCobranca.PostaListas();
   // The observation goes into its cache here and is written in the row's own transaction
   // (GravaNaTransacao).
@@ -446,6 +459,7 @@ void TF_ParametrosVendaDetalhe::Grava() {
 }
 
 void TF_ParametrosVendaDetalhe::GravaNaTransacao() {
+  listas_->AplicaNaTransacao();
   if (!gravaObservacao_) return;
   erp::db::ParamList params;
   params.Set(kObservacao, observacao_);
@@ -454,6 +468,7 @@ void TF_ParametrosVendaDetalhe::GravaNaTransacao() {
 }
 
 void TF_ParametrosVendaDetalhe::GravaDesfeita() {
+  listas_->GravacaoDesfeita();
   // The observation goes back to edit state with what was typed, as the row does.
   Query* obs = Observacao();
   if (obs && obs->Active() && !obs->IsEditing() && obs->RecNo() > 0) {
@@ -465,6 +480,7 @@ void TF_ParametrosVendaDetalhe::GravaDesfeita() {
 }
 
 void TF_ParametrosVendaDetalhe::GravaConcluida() {
+  listas_->GravacaoConcluida();
   if (Query* obs = Observacao(); obs && obs->Active()) obs->CommitUpdates();
 }
 
@@ -486,6 +502,7 @@ bool TF_ParametrosVendaDetalhe::FormCloseQuery() {
         break;
       case erp::ui::Answer::No:
         Cancela();
+        listas_->Descarta();
         if (Query* obs = Observacao(); obs && obs->Active()) {
           if (obs->IsEditing()) obs->Cancel();
           obs->CancelUpdates();
@@ -511,9 +528,12 @@ void TF_ParametrosVendaDetalhe::FormClose() {
   }
 }
 
-void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double /*codigoEmpenho*/) {
-  // The ICMS tab's account list (Q_ContaContabil) comes with that tab; until then the check of
-  // the commitment's account has nothing to reopen.
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double codigoEmpenho) {
+  abas_->icms.verifica_conta_contabil(codigoEmpenho);
+}
+
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil_st_antecipado(double conta) {
+  abas_->icms.verifica_conta_contabil_st_antecipado(conta);
 }
 
 bool TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool descentralizada,

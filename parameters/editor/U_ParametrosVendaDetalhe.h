@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace erp::parameters {
 class DataRules;
+class ListasDoEditor;
 class LookupEngine;
 namespace tabs {
 struct Abas;
@@ -50,6 +51,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   erp::db::Query* Consulta(const QString& name) override;
   int PlanoContasUnificado() const override { return plano_contas_unificado; }
   void verifica_conta_contabil(double codigoEmpenho) override;
+  // The same rule for the advance ICMS-ST account (by account number).
+  void verifica_conta_contabil_st_antecipado(double conta);
   bool ExisteInconsistenciaNumeroTabela(bool descentralizada, double codigoEmpresa) override;
 
   // Values read when the editor is shown.
@@ -76,6 +79,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   erp::db::Query Q_LayoutIntegracaoMonitoramento;
   erp::db::Query Q_TipoMonitoramento;
   erp::db::Query Q_ModalidadePadrao;
+
+  // The child lists of the row's company (lists/ListasFilhas.h).
+  erp::parameters::ListasDoEditor& Listas() const { return *listas_; }
 
   // How many widgets the editor holds (for the figures of the build).
   int NumeroWidgets() const;
@@ -124,6 +130,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   erp::ui::WidgetIndex controles_;
   std::unique_ptr<erp::parameters::LookupEngine> lookups_;
   std::unique_ptr<erp::parameters::DataRules> regras_;
+  // The child lists and the other queries read by name (lists/ListasFilhas.h).
+  std::unique_ptr<erp::parameters::ListasDoEditor> listas_;
   std::unique_ptr<erp::parameters::tabs::Abas> abas_;
   // The observation a save writes with the row, taken before the transaction starts.
   bool gravaObservacao_ = false;

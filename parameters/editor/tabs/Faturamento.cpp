@@ -112,7 +112,8 @@ void Faturamento::HabilitaSaidaEstoqueImportacao() {
 void Faturamento::ReabreModalidades() {
   editor.Q_ModalidadePadrao.Close();
   editor.Q_ModalidadePadrao.Open();
-  // Pending: Q_ModalidadeFrete, Q_CancelamentoRomaneio and Q_RemocaoPedido with their lists.
+  // Q_ModalidadeFrete, Q_CancelamentoRomaneio and Q_RemocaoPedido open with the company's child
+  // lists.
 }
 
 void Faturamento::ValoresIniciaisFundeinfra() {

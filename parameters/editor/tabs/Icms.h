@@ -14,6 +14,9 @@ class QToolButton;
 namespace erp::ui {
 class PropertyGrid;
 }
+namespace erp::db {
+class Query;
+}
 
 namespace erp::parameters::tabs {
 
@@ -29,9 +32,18 @@ class Icms : public TabUnit {
   void VerificaContasContabeis();
   // The separate receivable title and its due days.
   void HabilitaTituloSeparado();
+  // The ledger account behind a commitment (or the advance ICMS-ST account) decides the cost
+  // object: with cost centres and a single allowed cost object it is filled in and locked; with
+  // cost centres and several the user picks one; without cost centres there is none.
+  void verifica_conta_contabil(double codigoEmpenho);
+  void verifica_conta_contabil_st_antecipado(double numeroConta);
 
   QLabel* Label18 = nullptr;
   QWidget* GroupBox20 = nullptr;
+
+ private:
+  void AplicaObjetoCusto(erp::db::Query& conta, const QString& objeto, const QString& descricao,
+                         const QString& edit, const QString& botao, const QString& colunaConta);
 };
 
 }  // namespace erp::parameters::tabs

@@ -1,0 +1,111 @@
+#pragma once
+
+// One child list of the parameter editor, driven by its declaration (ListasFilhas.h): the data set
+// with its SQL, update table, key and sequence; the grid and the add and remove buttons the
+// builder made, found by their names; opening for the row's company; adding a row (search,
+// flag, sub-dialog or typing), removing it after the list's question, writing the change at once
+// or with the editor's save; and a read-only mode for users whom the ERP denies changes.
+//
+// What a tab does beyond the declaration goes into the hooks below; an unset hook does nothing.
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "framework/C_DetailGridXE.h"
+#include "parameters/editor/lists/ListasFilhas.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DataGrid.h"
+
+namespace erp::parameters {
+
+class ListaFilha : public QObject {
+  Q_OBJECT
+
+ public:
+  // form: the editor whose rights (NO_Insert, NO_Update, NO_Delete) the list's writes obey; may
+  // be null (every write allowed).
+  ListaFilha(const ListaFilhaDecl& decl, TCF_DetailGridXE* form, QObject* parent = nullptr);
+  ~ListaFilha() override;
+
+  const ListaFilhaDecl& Decl() const { return decl_; }
+  QString Nome() const { return consulta_.Name(); }
+  erp::db::Query& Consulta() { return consulta_; }
+  // The data source sub-dialogs bind their controls to.
+  erp::db::DataSource& Fonte() { return fonte_; }
+
+  // Finds the grid and the buttons under `raiz` by their design names and binds them.
+  void Liga(QWidget* raiz);
+  erp::ui::DataGrid* Grade() const { return grade_; }
+  QAbstractButton* BotaoAdiciona() const { return adiciona_; }
+  QAbstractButton* BotaoExclui() const { return exclui_; }
+
+  // The master of a detail list: its current row's key is the detail's parameter.
+  void SetMestre(ListaFilha* mestre) { mestre_ = mestre; }
+
+  // Opens for the company (the company parameter and the company of new rows); a list that is not
+  // filtered by company ignores it.
+  void Abre(erp::db::Connection* connection, const erp::db::Value& empresa);
+  // Closes and opens again for the same company; the current row stays on the same key when it is
+  // still there.
+  void Reabre();
+  void Fecha();
+  const erp::db::Value& Empresa() const { return empresa_; }
+
+  // The buttons' actions.
+  void Adiciona();
+  void Exclui();
+
+  // Read-only: buttons disabled, grid not editable, and every write refused.
+  void SomenteLeitura(bool on);
+  bool EhSomenteLeitura() const { return somenteLeitura_; }
+
+  // The editor's save. Before the row's transaction: a row still being edited is posted (its
+  // checks may refuse it). Inside the transaction: the cached changes are written. After a
+  // rollback they stay due; after the commit the change log is cleared.
+  void PostaPendente();
+  void AplicaNaTransacao();
+  void GravacaoDesfeita();
+  void GravacaoConcluida();
+  // Closing without saving: cached changes and a row being edited are discarded.
+  void Descarta();
+
+  // Hooks of the tab that owns the list.
+  std::function<void(ListaFilha&)> AoAdicionar;  // replaces the declared add
+  std::function<void(ListaFilha&)> AoExcluir;    // replaces the declared removal
+  // Dialogo: opens the sub-dialog for a new row (novo) or for removing the current one.
+  std::function<void(ListaFilha&, bool novo)> AbreDialogo;
+  std::function<void(erp::db::Query&)> AposInserir;    // values of a new row beyond the declared
+  std::function<void(erp::db::Query&)> AntesDePostar;  // checks beyond the required columns
+
+ private:
+  enum class Escrita { Insere, Altera, Exclui };
+  void ExigeEscrita(Escrita tipo) const;
+  void Configura();
+  void NovaLinha();
+  void ChecaObrigatorias();
+  void AplicaJa();
+  void Marca(const erp::db::Value& chave, int valor);
+  erp::db::Value Pesquisa();
+  erp::db::Value ChaveAtual();
+  void ReabreEm(const erp::db::Value& chave);
+  void SegueCaixa(bool marcada);
+
+  const ListaFilhaDecl& decl_;
+  QPointer<TCF_DetailGridXE> form_;
+  erp::db::Query consulta_;
+  erp::db::DataSource fonte_;
+  QPointer<erp::ui::DataGrid> grade_;
+  QPointer<QAbstractButton> adiciona_;
+  QPointer<QAbstractButton> exclui_;
+  ListaFilha* mestre_ = nullptr;
+  erp::db::Value empresa_;
+  bool somenteLeitura_ = false;
+  bool gravando_ = false;
+  bool aberturaPedida_ = false;  // opened once by the editor (the check box may follow)
+  bool adicionaHabilitado_ = true;
+  bool excluiHabilitado_ = true;
+};
+
+}  // namespace erp::parameters
