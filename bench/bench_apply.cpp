@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "bench/support/BenchMain.h"
 #include "database/Database.h"
 #include "platform/db/Query.h"
 
@@ -96,10 +97,4 @@ BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ERP_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "bench/support/BenchMain.h"
 #include "database/Database.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
@@ -80,10 +81,4 @@ BENCHMARK(BM_TwoWriters)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ERP_BENCHMARK_MAIN()

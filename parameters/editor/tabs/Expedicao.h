@@ -5,13 +5,6 @@
 
 #include "parameters/editor/tabs/TabUnit.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QToolButton;
-
 namespace erp::ui {
 class PropertyGrid;
 }

@@ -6,8 +6,6 @@
 #include "parameters/editor/tabs/TabUnit.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;

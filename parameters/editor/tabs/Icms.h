@@ -4,16 +4,8 @@
 
 #include "parameters/editor/tabs/TabUnit.h"
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QToolButton;
 
-namespace erp::ui {
-class PropertyGrid;
-}
 namespace erp::db {
 class Query;
 }
