@@ -60,8 +60,11 @@ QString ToQString(std::string_view s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A name quoted in an error: a long one by its beginning only, so that a message never repeats
+// an input of any length.
 std::string ToStd(const QString& s) {
-  return s.toStdString();
+  constexpr qsizetype kLongest = 64;
+  return s.size() <= kLongest ? s.toStdString() : s.left(kLongest).toStdString() + "…";
 }
 
 bool IsErpSchema(QStringView upperName) {

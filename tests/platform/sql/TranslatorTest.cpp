@@ -410,3 +410,21 @@ TEST(Translator, LongOperatorChainsKeepTheirMeaning) {
 }
 
 }  // namespace
+
+namespace {
+
+// An error names what it refuses by the beginning of its name only, however long the name.
+TEST(Translator, ErrorsQuoteLongNamesByTheirBeginning) {
+  const QString longName = QStringLiteral("X") + QString(100000, u'Y');
+  for (const QString& sql : {QStringLiteral("SELECT VORTA.%1(1) FROM DUAL").arg(longName),
+                             QStringLiteral("BEGIN VORTA.%1(1); END;").arg(longName)}) {
+    try {
+      TranslateForSqlite(sql);
+      ADD_FAILURE() << "translated";
+    } catch (const TranslationError& e) {
+      EXPECT_LT(std::string(e.what()).size(), 200u) << std::string(e.what()).substr(0, 200);
+    }
+  }
+}
+
+}  // namespace
