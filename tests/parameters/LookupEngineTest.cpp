@@ -24,6 +24,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 #include "tests/support/ConnectedModule.h"
+#include "tests/support/TelaParametros.h"
 
 namespace erp::parameters {
 namespace {
@@ -632,13 +633,40 @@ TEST_F(LookupEngineTest, LastAcceptedCodeIsForgottenWhenARowIsLoaded) {
   ASSERT_TRUE(TypeAndLeave("edtTipoCliente", "2"));
   EXPECT_EQ(Col("SEQUENCIAL_TIPO_CLIENTE"), Value());
 
-  // Loading a row resets it, so the typed type is stored.
-  Load(3);
-  engine->ResetLastAccepted();
-  table.FieldByName("SEQUENCIAL_TIPO_CLIENTE").Clear();
-  ASSERT_TRUE(TypeAndLeave("edtTipoCliente", "2"));
-  EXPECT_EQ(Col("SEQUENCIAL_TIPO_CLIENTE"), Value(2));
-  EXPECT_EQ(Col("DETALHE_TIPO_CLIENTE"), "Casas de carnes");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+// The editor forgets the codes accepted on the row it showed before: a code accepted on one
+// company is looked up again, and stored, on the next company the editor shows.
+TEST(LookupEngineOnTheEditor, LastAcceptedCodeIsForgottenWhenTheEditorShowsARow) {
+  ui::ScriptedMessages messages;
+  erp::test::TelaParametros tela;
+  const auto typeAndLeave = [](TF_ParametrosVendaDetalhe& e, const char* text) {
+    erp::test::TelaParametros::Digita(e, QStringLiteral("edtTipoCliente"),
+                                      QString::fromLatin1(text));
+    ui::EditBinding::Of(e.Controle(QStringLiteral("edtTipoCliente")))->RunExit();
+  };
+  ASSERT_EQ(tela.Altera(
+                1,
+                [&](TF_ParametrosVendaDetalhe& e) {
+                  typeAndLeave(e, "2");
+                  EXPECT_EQ(
+                      e.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).AsValue(),
+                      Value(2));
+                }),
+            1);
+  ASSERT_EQ(
+      tela.Altera(
+          3,
+          [&](TF_ParametrosVendaDetalhe& e) {
+            e.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).Clear();
+            typeAndLeave(e, "2");
+            EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).AsValue(),
+                      Value(2));
+            EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("DETALHE_TIPO_CLIENTE")).AsString(),
+                      QStringLiteral("Casas de carnes"));
+          }),
+      1);
   EXPECT_TRUE(messages.Shown().empty());
 }
 
