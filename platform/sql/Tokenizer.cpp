@@ -1,5 +1,7 @@
 #include "platform/sql/Tokenizer.h"
 
+#include <string>
+
 #include "platform/sql/Translator.h"
 
 namespace erp::sql {
@@ -42,15 +44,18 @@ std::vector<Token> Tokenize(QStringView sql) {
       push(TokenKind::Comment, start, i);
     } else if (c == u'/' && next == u'*') {
       const qsizetype close = sql.indexOf(u"*/", i + 2);
-      if (close < 0) throw TranslationError("unterminated comment /*");
+      if (close < 0) {
+        throw TranslationError("unterminated comment /* at position " + std::to_string(start + 1));
+      }
       i = close + 2;
       push(TokenKind::Comment, start, i);
     } else if (c == u'\'' || c == u'"') {
       ++i;
       for (;;) {
         if (i >= n) {
-          throw TranslationError(c == u'\'' ? "unterminated string literal"
-                                            : "unterminated quoted identifier");
+          throw TranslationError(std::string(c == u'\'' ? "unterminated string literal"
+                                                        : "unterminated quoted identifier") +
+                                 " at position " + std::to_string(start + 1));
         }
         if (sql[i] == c) {
           if (i + 1 < n && sql[i + 1] == c) {

@@ -62,6 +62,13 @@ QString ToQString(std::string_view s) {
 
 // A name quoted in an error: a long one by its beginning only, so that a message never repeats
 // an input of any length.
+// The refusal with the position (1-based) of the token where it was found, once.
+TranslationError At(const TranslationError& e, int pos) {
+  const std::string what = e.what();
+  if (pos < 0 || what.find(" at position ") != std::string::npos) return e;
+  return TranslationError(what + " at position " + std::to_string(pos + 1));
+}
+
 std::string ToStd(const QString& s) {
   constexpr qsizetype kLongest = 64;
   return s.size() <= kLongest ? s.toStdString() : s.left(kLongest).toStdString() + "…";
@@ -177,13 +184,19 @@ class StatementRewriter {
       if (IsPunct(t, u"(")) {
         stack.push_back(i);
       } else if (IsPunct(t, u")")) {
-        if (stack.empty()) throw TranslationError("unbalanced parentheses");
+        if (stack.empty()) {
+          throw TranslationError("unbalanced parentheses: ) at position " +
+                                 std::to_string(t.pos + 1));
+        }
         match[static_cast<size_t>(stack.back())] = i;
         match[static_cast<size_t>(i)] = stack.back();
         stack.pop_back();
       }
     }
-    if (!stack.empty()) throw TranslationError("unbalanced parentheses");
+    if (!stack.empty()) {
+      throw TranslationError("unbalanced parentheses: ( at position " +
+                             std::to_string(v[static_cast<size_t>(stack.back())].pos + 1));
+    }
     return match;
   }
 
@@ -244,6 +257,21 @@ class StatementRewriter {
                          IsWord(raw[static_cast<size_t>(first)], "DROP"));
     for (int i = 0; i < n; ++i) {
       const Token& t = raw[static_cast<size_t>(i)];
+      try {
+        NameToken(raw, wholeStatement, i, out);
+      } catch (const TranslationError& e) {
+        throw At(e, t.pos);
+      }
+    }
+    return out;
+  }
+
+  // One token of the names pass; `i` moves past the tokens of a dotted name.
+  void NameToken(const std::vector<Token>& raw, bool wholeStatement, int& i,
+                 std::vector<Token>& out) {
+    const int n = static_cast<int>(raw.size());
+    const Token& t = raw[static_cast<size_t>(i)];
+    {
       switch (t.kind) {
         case TokenKind::Parameter:
           PushWord(out, t);
@@ -257,7 +285,7 @@ class StatementRewriter {
             if (!wholeStatement || NextSig(raw, i + 1, n) < n) {
               throw TranslationError("several statements in one text (;)");
             }
-            continue;  // a closing semicolon is dropped
+            return;  // a closing semicolon is dropped
           } else if (v == u":=") {
             throw TranslationError("assignment :=");
           } else if (v == u"||") {
@@ -274,7 +302,6 @@ class StatementRewriter {
           break;
       }
     }
-    return out;
   }
 
   void CheckOuterJoinMark(const std::vector<Token>& raw, int open) const {

@@ -428,3 +428,32 @@ TEST(Translator, ErrorsQuoteLongNamesByTheirBeginning) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refusal names the construct and where it stands in the text (1-based).
+TEST(Translator, RefusalsSayWhereTheConstructStands) {
+  struct Case {
+    const char* sql;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"SELECT A FROM T WHERE ROWNUM = 1", "ROWNUM at position 23"},
+      {"SELECT A FROM T1, T2 WHERE T1.X = T2.X (+)", "(+) at position 35"},
+      {"SELECT 'abc FROM DUAL", "unterminated string literal at position 8"},
+      {"SELECT 1 /* open", "unterminated comment /* at position 10"},
+      {"SELECT ('a' || 'b' FROM DUAL", "( at position 8"},
+      {"SELECT 'a' || 'b') FROM DUAL", ") at position 18"},
+      {"SELECT 1 FROM DUAL; SELECT 2 FROM DUAL", "(;) at position 19"},
+  };
+  for (const Case& c : cases) {
+    try {
+      TranslateForSqlite(QString::fromLatin1(c.sql));
+      ADD_FAILURE() << "translated: " << c.sql;
+    } catch (const TranslationError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.sql << ": " << e.what();
+    }
+  }
+}
+
+}  // namespace
