@@ -433,7 +433,6 @@ void TF_ParametrosVendaDetalhe::ChecagensDeGravacao() {
   t.faturamento.ChecaContaFundeinfra();
   t.integracao.ChecaContaMultiCte();
   t.creditoCobranca.ChecaHoraMaiorAcumulo();
-  t.faturamento.PostaGeraSaidaEstoque();
   t.expedicao.ChecaLayoutEtiquetaCliente();
   t.expedicao.ChecaCamaraSeparacao();
 }
@@ -441,7 +440,8 @@ void TF_ParametrosVendaDetalhe::ChecagensDeGravacao() {
 void TF_ParametrosVendaDetalhe::Grava() {
   if (!MainTable) throw erp::db::StateError(QStringLiteral("O editor não tem tabela principal."));
   ChecagensDeGravacao();
-  // Child rows still being edited are posted now and written in the row's own transaction.
+  // Child rows still being edited (the stock-output products of invoice import among them) are
+  // posted now, after every check, and written in the row's own transaction.
   try {
     listas_->PostaPendentes();
   } catch (...) {

@@ -151,10 +151,6 @@ void Faturamento::ChecaContaFundeinfra() {
   }
 }
 
-void Faturamento::PostaGeraSaidaEstoque() {
-  // Pending: Q_GeraSaidaEstoque is posted when it is being edited.
-}
-
 void Faturamento::PageShown() {
   // Pending: Qr_TipoCarga and Qr_ProdutoPredominante reopened, the grid's two categories expanded.
 }

@@ -51,7 +51,6 @@ class Faturamento : public TabUnit {
   // A title for the Fundeinfra payment needs its account and, for an account with cost
   // centres, a cost object.
   void ChecaContaFundeinfra();
-  void PostaGeraSaidaEstoque();
   void PageShown() override;
 
   QCheckBox* DBCheckBox47 = nullptr;
