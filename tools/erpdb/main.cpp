@@ -53,13 +53,13 @@ QString ReadOneLineStdin() {
   if (terminal) {
     termios quiet = saved;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     std::cerr << "Senha: " << std::flush;
   }
   std::string line;
   std::getline(std::cin, line);
   if (terminal) {
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     std::cerr << '\n';
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
