@@ -7,7 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ERP_ASAN_BUILD_DIR:-$root/build-asan}
 bash "$root/scripts/setup.sh"
 if [ ! -f "$build/build.ninja" ]; then
+  # GCC 12 reports false "maybe uninitialized" warnings inside std::variant at -O1 with the
+  # sanitizers; the warnings are checked by the optimised build.
   flags="-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  flags+=" -Wno-maybe-uninitialized"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DERP_WERROR=ON \
     -DERP_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \

@@ -118,15 +118,13 @@ void Faturamento::ReabreModalidades() {
 
 void Faturamento::ValoresIniciaisFundeinfra() {
   if (!Inserting()) return;
-  const std::pair<const char*, erp::db::Value> valores[] = {
-      {"PREFIXO_DOCUMENTO_FUNDEINFRA", erp::db::Value(QStringLiteral("FUNDEINFRA / "))},
-      {"DIAS_VENCIMENTO_FUNDEINFRA", erp::db::Value(20)},
-      {"VENCIMENTO_PROX_MES_FUNDEINFRA", erp::db::Value(1)},
-      {"RECOLHIMENTO_FUNDEINFRA", erp::db::Value(QStringLiteral("A"))},
-  };
-  for (const auto& [coluna, valor] : valores) {
+  const auto define = [this](const char* coluna, const erp::db::Value& valor) {
     if (erp::db::Field* f = Column(coluna)) f->SetValue(valor);
-  }
+  };
+  define("PREFIXO_DOCUMENTO_FUNDEINFRA", erp::db::Value(QStringLiteral("FUNDEINFRA / ")));
+  define("DIAS_VENCIMENTO_FUNDEINFRA", erp::db::Value(20));
+  define("VENCIMENTO_PROX_MES_FUNDEINFRA", erp::db::Value(1));
+  define("RECOLHIMENTO_FUNDEINFRA", erp::db::Value(QStringLiteral("A")));
 }
 
 void Faturamento::RecolhimentoFundeinfraPadrao() {
