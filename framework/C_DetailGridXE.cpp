@@ -234,7 +234,7 @@ bool TCF_DetailGridXE::ExcluiRegistro(Query& table, bool ask) {
   try {
     table.Delete();
     if (table.ApplyUpdates() > 0) {
-      throw erp::db::DatabaseError(table.RowErrors().join(QLatin1Char('\n')));
+      throw table.UpdateError();
     }
     if (connection.InTransaction()) connection.Commit();
   } catch (...) {
@@ -272,7 +272,7 @@ void TCF_DetailGridXE::Grava() {
     table.Post();
     // A row the database refused is an error, not a save (its message is the database's).
     if (table.ApplyUpdates() > 0) {
-      throw erp::db::DatabaseError(table.RowErrors().join(QLatin1Char('\n')));
+      throw table.UpdateError();
     }
     GravaNaTransacao();
     if (connection.InTransaction()) connection.Commit();
