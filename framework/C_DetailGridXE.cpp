@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QToolButton>
 
@@ -87,9 +88,18 @@ class TCF_DetailGridXE::RightsGuard {
   Query::Event beforeDelete_;
 };
 
+void TCF_DetailGridXE::changeEvent(QEvent* event) {
+  TCF_Global_FormXE::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+  }
+}
+
 TCF_DetailGridXE::TCF_DetailGridXE(QWidget* parent) : TCF_Global_FormXE(parent) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+  // Minimise but no maximise: the hints say so to the window manager, and changeEvent undoes a
+  // maximise asked for another way (a double click on the title, a key of the window manager).
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   B_Novo = AddToolButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                          QStringLiteral("Gravar e inserir um registro"));
@@ -234,7 +244,7 @@ bool TCF_DetailGridXE::ExcluiRegistro(Query& table, bool ask) {
   try {
     table.Delete();
     if (table.ApplyUpdates() > 0) {
-      throw erp::db::DatabaseError(table.RowErrors().join(QLatin1Char('\n')));
+      throw table.UpdateError();
     }
     if (connection.InTransaction()) connection.Commit();
   } catch (...) {
@@ -272,7 +282,7 @@ void TCF_DetailGridXE::Grava() {
     table.Post();
     // A row the database refused is an error, not a save (its message is the database's).
     if (table.ApplyUpdates() > 0) {
-      throw erp::db::DatabaseError(table.RowErrors().join(QLatin1Char('\n')));
+      throw table.UpdateError();
     }
     GravaNaTransacao();
     if (connection.InTransaction()) connection.Commit();

@@ -115,6 +115,9 @@ class TCF_DetailGridXE : public TCF_Global_FormXE {
   static QString UpdateDeniedText();
   static QString DeleteDeniedText();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   class RightsGuard;
   erp::db::Query& Table() const;

@@ -14,6 +14,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/FocusNavigation.h"
+#include "platform/ui/Modal.h"
 
 QString DesignClassOf(const QObject* object) {
   if (!object) return {};
@@ -170,7 +171,11 @@ void TCF_Global_FormXE::RemoveEnterKey() {
 void TCF_Global_FormXE::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  if (!centred_ && !parentWidget()) {
+  if (!parentWidget() && erp::ui::OwnerWindow(*this) != nullptr) {
+    // Opened from another window (the search list from the editor): centred on that window.
+    centred_ = true;
+    erp::ui::CentreOn(*this, *erp::ui::OwnerWindow(*this));
+  } else if (!centred_ && !parentWidget()) {
     centred_ = true;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect frame = frameGeometry();

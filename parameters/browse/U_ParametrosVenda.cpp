@@ -12,6 +12,7 @@
 #include "parameters/record/U_ParametrosVendaGravacao.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/DatabaseMessages.h"
 #include "platform/ui/EventLoopGuard.h"
 
 using erp::db::Field;
@@ -65,6 +66,15 @@ TF_ParametrosVenda::TF_ParametrosVenda(erp::db::Connection* connection, QWidget*
   MainTable.SetSQL(erp::parameters::ParametrosVendaSql());
   MainTable.SetCachedUpdates(true);
   MainTable.SetUpdateTableName(QStringLiteral("vorta_ven.parametros"));
+  // One row per company: a second one is refused by the database, and said in this screen's words.
+  erp::ui::SayDuplicateAs(
+      QStringLiteral("VORTA_VEN.PARAMETROS"), {QStringLiteral("CODIGO_EMPRESA")},
+      [](const std::vector<erp::db::Value>& values) {
+        if (values.empty() || values[0].IsNull()) {
+          return QStringLiteral("Já existem parâmetros para esta empresa.");
+        }
+        return QStringLiteral("Já existem parâmetros para a empresa %1.").arg(values[0].AsString());
+      });
   MainTable.AfterOpen = [this](Query& q) { MainTableAfterOpen(q); };
   MainTable.AfterInsert = [this](Query& q) { MainTableAfterInsert(q); };
   MainTable.BeforePost = [this](Query& q) { MainTableBeforePost(q); };

@@ -191,7 +191,10 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
   switch (info.kind) {
     case ContainerKind::PageControl: {
       auto* tabs = new QTabWidget(parentWidget);
-      tabs->setUsesScrollButtons(true);
+      // The editor's own tabs are all in sight (the form is at least as wide as their strip);
+      // nested page controls scroll their tabs when the page is narrower.
+      tabs->setUsesScrollButtons(!info.parent.isEmpty());
+      if (info.parent.isEmpty()) tabs->tabBar()->setElideMode(Qt::ElideNone);
       // A nested page control keeps room for its pages below the controls above it.
       if (!info.parent.isEmpty()) tabs->setMinimumHeight(260);
       widget = tabs;

@@ -486,10 +486,10 @@ constexpr LookupMember kMembers[] = {
         .field = {
             .codeColumn = u"CODIGO_BAIXA_CANCELAMENTO_NOTA",
             .descriptionColumn = u"DESC_BAIXA_CANCELAMENTO_NOTA",
+            .key = {.table = u"VORTA_FIN.TIPO_BAIXA", .column = u"DESCRICAO", .key = u"CODIGO_TIPO_BAIXA", .extra = u"TIPO = 'N'"},
             .searchSql = u"SELECT CODIGO_TIPO_BAIXA \"Código\", DESCRICAO \"Descrição\" FROM VORTA_FIN.TIPO_BAIXA WHERE TIPO = 'N' ORDER BY DESCRICAO",
             .searchOperator = 2,
-            .f3 = false,
-            .exitKind = ExitKind::None,
+            .exitKind = ExitKind::Describe,
         },
     },
     {

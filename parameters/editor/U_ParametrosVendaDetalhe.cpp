@@ -1,5 +1,7 @@
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -130,6 +132,8 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
     b->OnExit = [this] { DBLookupComboBox1CloseUp(); };
   }
   if (PageControl1) {
+    // Wide enough at first for the strip of the twelve tabs (it never scrolls them away).
+    resize(std::max(width(), minimumSizeHint().width()), height());
     connect(PageControl1, &QTabWidget::currentChanged, this,
             erp::ui::GuardedSlot([this] { PageControl1Change(); }));
   }

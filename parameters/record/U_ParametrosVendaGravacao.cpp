@@ -41,9 +41,7 @@ void GravaDadosAdicionaisDanfe(Query& mainTable, const QString& texto) {
 
 void AplicaParametros(Query& mainTable) {
   if (mainTable.ApplyUpdates() == 0) return;
-  QString mensagem = mainTable.RowErrors().join(QLatin1Char('\n'));
-  if (mensagem.isEmpty()) mensagem = QStringLiteral("Os parâmetros não puderam ser gravados.");
-  throw erp::db::DatabaseError(mensagem);
+  throw mainTable.UpdateError(QStringLiteral("Os parâmetros não puderam ser gravados."));
 }
 
 }  // namespace erp::parameters

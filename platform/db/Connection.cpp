@@ -141,6 +141,49 @@ QString SqliteError(sqlite3* db) {
   return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// An error reported by a database, with the kind of refusal its code or text tells. SQLite names
+// the table and columns of a violated unique key ("UNIQUE constraint failed: T.A, T.B"); Oracle
+// and PostgreSQL name only the constraint, so their duplicates come without columns.
+DatabaseError ReportedError(const QString& text, const QString& code = {},
+                            int sqliteCode = SQLITE_OK) {
+  const int primary = sqliteCode & 0xff;
+  const auto has = [&](const char* s) {
+    return text.contains(QLatin1String(s), Qt::CaseInsensitive);
+  };
+  DatabaseFailure failure = DatabaseFailure::Other;
+  if (sqliteCode == SQLITE_CONSTRAINT_UNIQUE || sqliteCode == SQLITE_CONSTRAINT_PRIMARYKEY ||
+      has("UNIQUE constraint failed") || has("ORA-00001") || code == QLatin1String("23505")) {
+    failure = DatabaseFailure::Duplicate;
+  } else if (sqliteCode == SQLITE_CONSTRAINT_FOREIGNKEY || has("FOREIGN KEY constraint failed") ||
+             has("ORA-02291") || has("ORA-02292") || code == QLatin1String("23503")) {
+    failure = DatabaseFailure::ForeignKey;
+  } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || has("database is locked") ||
+             has("ORA-00054") || code == QLatin1String("55P03")) {
+    failure = DatabaseFailure::Busy;
+  }
+  QString table;
+  QStringList columns;
+  static const QLatin1String unique("UNIQUE constraint failed: ");
+  if (const qsizetype at = text.indexOf(unique); failure == DatabaseFailure::Duplicate && at >= 0) {
+    for (const QString& part : text.mid(at + unique.size()).split(QLatin1Char(','))) {
+      const QString qualified = part.trimmed();
+      const qsizetype dot = qualified.lastIndexOf(QLatin1Char('.'));
+      if (dot <= 0) continue;
+      table = qualified.left(dot);
+      columns << qualified.mid(dot + 1);
+    }
+  }
+  return DatabaseError::FromDatabase(failure, text, table, columns);
+}
+
+DatabaseError SqliteFailure(sqlite3* db) {
+  return ReportedError(SqliteError(db), {}, sqlite3_extended_errcode(db));
+}
+
+DatabaseError QtFailure(const QSqlError& error) {
+  return ReportedError(error.text(), error.nativeErrorCode());
+}
+
 // A name quoted in a message: long ones by their beginning only.
 QString Quoted(const QString& text) {
   return text.size() > 200 ? text.left(200) + QStringLiteral("…") : text;
@@ -278,9 +321,9 @@ class SqliteCursor : public Cursor {
     const int rc = sqlite3_step(stmt_);
     hasRow_ = rc == SQLITE_ROW;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-      const QString message = SqliteError(db_);
+      DatabaseError error = SqliteFailure(db_);
       Finish();
-      throw DatabaseError(message);
+      throw error;
     }
     if (!hasRow_) Finish();
   }
@@ -489,7 +532,7 @@ int Connection::ExecuteSqlite(const QString& sql, const ParamList& params) {
           return p ? p->value.ToVariant() : QVariant();
         });
       } catch (const erp::sql::ServiceError& e) {
-        throw DatabaseError(QString::fromUtf8(e.what()));
+        throw ReportedError(QString::fromUtf8(e.what()));
       }
     }
     case erp::sql::Translation::Kind::Statement:
@@ -501,16 +544,16 @@ int Connection::ExecuteSqlite(const QString& sql, const ParamList& params) {
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
   }
   if (rc != SQLITE_DONE) {
-    const QString message = SqliteError(sqlite_);
+    DatabaseError error = SqliteFailure(sqlite_);
     cache_->Release(stmt);
-    throw DatabaseError(message);
+    throw error;
   }
   cache_->Release(stmt);
   return sqlite3_changes(sqlite_);
 }
 
 static void PrepareQt(QSqlQuery& q, const QString& sql, const ParamList& params) {
-  if (!q.prepare(sql)) throw DatabaseError(q.lastError().text());
+  if (!q.prepare(sql)) throw QtFailure(q.lastError());
   for (std::size_t i = 0; i < params.Count(); ++i) {
     const auto& p = params.At(i);
     QVariant v = p.value.ToVariant();
@@ -523,14 +566,14 @@ std::unique_ptr<Cursor> Connection::OpenQtCursor(const QString& sql, const Param
   QSqlQuery q(db_);
   q.setForwardOnly(true);
   PrepareQt(q, sql, params);
-  if (!q.exec()) throw DatabaseError(q.lastError().text());
+  if (!q.exec()) throw QtFailure(q.lastError());
   return std::make_unique<QtCursor>(std::move(q));
 }
 
 int Connection::ExecuteQt(const QString& sql, const ParamList& params) {
   QSqlQuery q(db_);
   PrepareQt(q, sql, params);
-  if (!q.exec()) throw DatabaseError(q.lastError().text());
+  if (!q.exec()) throw QtFailure(q.lastError());
   return q.numRowsAffected();
 }
 
@@ -539,7 +582,7 @@ void Connection::RunCommand(const char* command) {
   if (sqlite3_exec(sqlite_, command, nullptr, nullptr, &error) != SQLITE_OK) {
     const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(sqlite_));
     sqlite3_free(error);
-    throw DatabaseError(message);
+    throw ReportedError(message, {}, sqlite3_extended_errcode(sqlite_));
   }
 }
 
@@ -551,7 +594,7 @@ void Connection::StartTransaction() {
   if (IsEmbedded()) {
     RunCommand("BEGIN IMMEDIATE");
   } else if (!db_.transaction()) {
-    throw DatabaseError(db_.lastError().text());
+    throw QtFailure(db_.lastError());
   }
   inTransaction_ = true;
 }
@@ -562,7 +605,7 @@ void Connection::Commit() {
   if (IsEmbedded()) {
     RunCommand("COMMIT");
   } else if (!db_.commit()) {
-    throw DatabaseError(db_.lastError().text());
+    throw QtFailure(db_.lastError());
   }
   inTransaction_ = false;
   rollbackListeners_.clear();
@@ -586,7 +629,7 @@ void Connection::Rollback() {
   if (IsEmbedded()) {
     if (sqlite3_get_autocommit(sqlite_) == 0) RunCommand("ROLLBACK");
   } else if (!db_.rollback()) {
-    throw DatabaseError(db_.lastError().text());
+    throw QtFailure(db_.lastError());
   }
 }
 

@@ -600,6 +600,15 @@ void Query::WriteRow(Row& row) {
   }
 }
 
+namespace {
+
+// A table's name as the embedded database knows it: "SCHEMA.TABLE" is one flat name there.
+QString FlatName(const QString& table) {
+  return table.toUpper().replace(QLatin1Char('.'), QStringLiteral("__"));
+}
+
+}  // namespace
+
 int Query::ApplyUpdates() {
   RequireActive();
   if (IsEditing()) Post();
@@ -608,6 +617,7 @@ int Query::ApplyUpdates() {
   for (const auto& row : changeLog_) {
     if (row->applied) continue;
     row->error.clear();
+    row->failure.reset();
     try {
       if (!row->hasSnapshot && connection_->InTransaction()) {
         row->hasSnapshot = true;
@@ -617,8 +627,22 @@ int Query::ApplyUpdates() {
       WriteRow(*row);
       row->applied = true;
       wrote = true;
+    } catch (const DatabaseError& e) {
+      row->error = e.Message();
+      auto failure = std::make_shared<DatabaseError>(e);
+      if (!e.Columns().isEmpty() && FlatName(e.Table()) == FlatName(updateTable_)) {
+        std::vector<Value> values;
+        for (const QString& column : e.Columns()) {
+          const Field* f = FindField(column);
+          values.push_back(f ? row->cur[static_cast<std::size_t>(f->index_)] : Value());
+        }
+        failure->SetValues(std::move(values));
+      }
+      row->failure = std::move(failure);
+      ++errors;
     } catch (const Error& e) {
       row->error = e.Message();
+      row->failure.reset();
       ++errors;
     }
   }
@@ -647,6 +671,22 @@ QStringList Query::RowErrors() const {
   return out;
 }
 
+DatabaseError Query::UpdateError(const QString& fallback) const {
+  const QStringList texts = RowErrors();
+  if (texts.isEmpty()) return DatabaseError(fallback);
+  for (const auto& row : changeLog_) {
+    if (row->error.isEmpty()) continue;
+    if (!row->failure) return DatabaseError(texts.join(QLatin1Char('\n')));
+    if (texts.size() == 1) return *row->failure;
+    DatabaseError joined =
+        DatabaseError::FromDatabase(row->failure->Failure(), texts.join(QLatin1Char('\n')),
+                                    row->failure->Table(), row->failure->Columns());
+    joined.SetValues(row->failure->Values());
+    return joined;
+  }
+  return DatabaseError(fallback);
+}
+
 void Query::CommitUpdates() {
   if (connection_ != nullptr) connection_->ForgetRollbackListener(this);
   for (const auto& row : changeLog_) {
@@ -656,6 +696,7 @@ void Query::CommitUpdates() {
     row->blobTouched.assign(fields_.size(), false);
     row->status = UpdateStatus::Unmodified;
     row->error.clear();
+    row->failure.reset();
   }
   changeLog_.clear();
 }
@@ -690,6 +731,7 @@ void Query::CancelUpdates() {
     }
     row->status = UpdateStatus::Unmodified;
     row->error.clear();
+    row->failure.reset();
     row->applied = false;
     row->blobTouched.assign(fields_.size(), false);
   }

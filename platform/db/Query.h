@@ -103,6 +103,10 @@ class Query {
   // transaction makes it due again.
   int ApplyUpdates();
   QStringList RowErrors() const;
+  // The failure of the last ApplyUpdates as one error: a single failed row's error as the
+  // database reported it (its kind, and for a duplicate the row's values of the key); several
+  // rows' texts joined, with the first one's kind; `fallback` when no row kept a text.
+  DatabaseError UpdateError(const QString& fallback = {}) const;
   void CommitUpdates();  // everything is stored: clears the log
   void CancelUpdates();  // every row goes back to its stored values
 
@@ -141,8 +145,9 @@ class Query {
     std::vector<bool> blobTouched;
     UpdateStatus status = UpdateStatus::Unmodified;
     QString error;
-    int homeIndex = 0;     // where a deleted row returns on cancel
-    bool applied = false;  // written to the table and not rolled back since
+    std::shared_ptr<const DatabaseError> failure;  // the database's report, when it was one
+    int homeIndex = 0;                             // where a deleted row returns on cancel
+    bool applied = false;                          // written to the table and not rolled back since
     // Status and stored values before the open transaction wrote the row, brought back when it
     // rolls back (a new row changed after its insert was written becomes an update meanwhile).
     bool hasSnapshot = false;

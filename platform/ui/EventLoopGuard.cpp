@@ -1,11 +1,13 @@
 #include "platform/ui/EventLoopGuard.h"
 
 #include "platform/db/Errors.h"
+#include "platform/ui/DatabaseMessages.h"
 #include "platform/ui/MessageService.h"
 
 namespace erp::ui {
 
 QString ErrorText(const std::exception& error) {
+  if (const auto* e = dynamic_cast<const db::DatabaseError*>(&error)) return DatabaseErrorText(*e);
   if (const auto* e = dynamic_cast<const db::Error*>(&error)) return e->Message();
   return QString::fromUtf8(error.what());
 }
@@ -16,6 +18,8 @@ void ShowCurrentException() {
   try {
     std::rethrow_exception(current);
   } catch (const db::SilentAbort&) {
+  } catch (const db::DatabaseError& e) {
+    Messages().ErrorWithDetails(DatabaseErrorText(e), DatabaseErrorDetails(e));
   } catch (const std::exception& e) {
     Messages().Error(ErrorText(e));
   } catch (...) {

@@ -11,11 +11,12 @@
 
 namespace erp::ui {
 
-// The text shown for an error: the message of the data layer's errors, what() otherwise.
+// The text shown for an error: the message of the data layer's errors (a database's refusal in the
+// user's words, see DatabaseMessages.h), what() otherwise.
 QString ErrorText(const std::exception& error);
 
 // The default error display: an error box with the message of the exception in flight (call it
-// from a catch block). A silent abort shows nothing.
+// from a catch block), and a database's own text under its details. A silent abort shows nothing.
 void ShowCurrentException();
 
 // Runs fn as an entry from the event loop. True when it ran to the end; false when it stopped

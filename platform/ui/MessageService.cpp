@@ -34,6 +34,9 @@ QString MessageService::DefaultCaption(MessageKind kind) {
 void MessageService::Error(const QString& text, const QString& caption) {
   Show(MessageKind::Error, MessageButtons::Ok, text, caption);
 }
+void MessageService::ErrorWithDetails(const QString& text, const QString& details) {
+  Show(MessageKind::Error, MessageButtons::Ok, text, QString(), details);
+}
 void MessageService::Warning(const QString& text, const QString& caption) {
   Show(MessageKind::Warning, MessageButtons::Ok, text, caption);
 }
@@ -59,8 +62,11 @@ MessageService& Messages() {
 // ---------------------------------------------------------------------------------------------
 
 Answer BoxMessageService::Show(MessageKind kind, MessageButtons buttons, const QString& text,
-                               const QString& caption) {
-  QMessageBox box(QApplication::activeWindow());
+                               const QString& caption, const QString& details) {
+  // A box with a parent is centred on it; the modal window in front is the one it speaks for.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = QApplication::activeWindow();
+  QMessageBox box(owner);
   switch (kind) {
     case MessageKind::Error:
       box.setIcon(QMessageBox::Critical);
@@ -102,6 +108,19 @@ Answer BoxMessageService::Show(MessageKind kind, MessageButtons buttons, const Q
   for (const auto& [button, label] : texts) {
     if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(label));
   }
+  if (!details.isEmpty()) {
+    box.setDetailedText(details);
+    // The box's own button that opens the details is the one of the action role; it is
+    // relabelled after each click, when the box has put its own label on it.
+    for (QAbstractButton* b : box.buttons()) {
+      if (box.buttonRole(b) != QMessageBox::ActionRole) continue;
+      b->setText(QStringLiteral("Detalhes..."));
+      QObject::connect(b, &QAbstractButton::clicked, b, [b, open = false]() mutable {
+        open = !open;
+        b->setText(open ? QStringLiteral("Ocultar detalhes") : QStringLiteral("Detalhes..."));
+      });
+    }
+  }
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;
@@ -128,8 +147,8 @@ ScriptedMessages::~ScriptedMessages() {
 }
 
 Answer ScriptedMessages::Show(MessageKind kind, MessageButtons buttons, const QString& text,
-                              const QString& caption) {
-  shown_.push_back({kind, buttons, caption, text});
+                              const QString& caption, const QString& details) {
+  shown_.push_back({kind, buttons, caption, text, details});
   if (buttons == MessageButtons::Ok) return Answer::Ok;
   if (answers_.empty()) {
     ++unanswered_;

@@ -19,6 +19,7 @@ struct MessageRecord {
   MessageButtons buttons;
   QString caption;  // as passed (empty: the kind's own caption was used)
   QString text;
+  QString details;  // the section under "Detalhes" (the database's own text of an error)
 };
 
 class MessageService {
@@ -28,9 +29,15 @@ class MessageService {
   // Shows one box and returns the button pressed. The caption defaults to the kind's own
   // ("Erro", "Aviso", "Informação", "Confirmação"; the application's name for a plain message).
   virtual Answer Show(MessageKind kind, MessageButtons buttons, const QString& text,
-                      const QString& caption) = 0;
+                      const QString& caption, const QString& details) = 0;
+  Answer Show(MessageKind kind, MessageButtons buttons, const QString& text,
+              const QString& caption) {
+    return Show(kind, buttons, text, caption, QString());
+  }
 
   void Error(const QString& text, const QString& caption = {});
+  // An error whose box keeps `details` in a section the user opens with "Detalhes" (for support).
+  void ErrorWithDetails(const QString& text, const QString& details);
   void Warning(const QString& text, const QString& caption = {});
   void Information(const QString& text, const QString& caption = {});
   void Plain(const QString& text, const QString& caption = {});
@@ -48,11 +55,13 @@ class MessageService {
 // The service in use: the installed replacement, else the one that shows real message boxes.
 MessageService& Messages();
 
-// Real message boxes (QMessageBox) with the pt-BR button texts "Sim", "Não", "Cancelar", "OK".
+// Real message boxes (QMessageBox) with the pt-BR button texts "Sim", "Não", "Cancelar", "OK",
+// centred on the window they speak for (the active modal window, else the active window).
 class BoxMessageService : public MessageService {
  public:
-  Answer Show(MessageKind kind, MessageButtons buttons, const QString& text,
-              const QString& caption) override;
+  using MessageService::Show;
+  Answer Show(MessageKind kind, MessageButtons buttons, const QString& text, const QString& caption,
+              const QString& details) override;
 };
 
 // The replacement used by tests, installed for its lifetime (they nest: the previous service comes
@@ -66,8 +75,9 @@ class ScriptedMessages : public MessageService {
   ScriptedMessages(const ScriptedMessages&) = delete;
   ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
-  Answer Show(MessageKind kind, MessageButtons buttons, const QString& text,
-              const QString& caption) override;
+  using MessageService::Show;
+  Answer Show(MessageKind kind, MessageButtons buttons, const QString& text, const QString& caption,
+              const QString& details) override;
 
   // Queues the answers of the next questions, in order.
   ScriptedMessages& Answers(std::initializer_list<Answer> answers);

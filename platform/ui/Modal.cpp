@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 
 namespace erp::ui {
 
@@ -20,7 +23,38 @@ ModalHookScope::~ModalHookScope() {
   CurrentScope() = previous_;
 }
 
+QWidget* OwnerWindow(const QWidget& dialog) {
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr || owner == &dialog) owner = QApplication::activeWindow();
+  if (owner == nullptr || owner == &dialog || !owner->isVisible()) return nullptr;
+  return owner->window();
+}
+
+void CentreOn(QWidget& window, const QWidget& owner) {
+  window.ensurePolished();
+  const QSize size = window.size().expandedTo(window.minimumSizeHint());
+  QRect frame(QPoint(), size);
+  frame.moveCenter(owner.frameGeometry().center());
+  if (const QScreen* screen = owner.screen()) {
+    // Kept inside the owner's screen.
+    const QRect area = screen->availableGeometry();
+    frame.moveLeft(
+        std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+    frame.moveTop(
+        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+  }
+  window.move(frame.topLeft());
+}
+
+void CentreOnOwner(QDialog& dialog) {
+  // A dialog with a parent is centred on it by Qt; one without (the shared search dialog, the
+  // module's forms) is centred here on the window in front.
+  if (dialog.parentWidget() != nullptr) return;
+  if (const QWidget* owner = OwnerWindow(dialog)) CentreOn(dialog, *owner);
+}
+
 int ShowModal(QDialog& dialog) {
+  CentreOnOwner(dialog);
   ModalHookScope* scope = CurrentScope();
   if (!scope || !scope->hook_) return dialog.exec();
 

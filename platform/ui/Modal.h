@@ -13,6 +13,14 @@ using ModalHook = std::function<void(QDialog&)>;
 
 // Shows the dialog modally and returns its result (QDialog::Accepted, Rejected or a done() code).
 int ShowModal(QDialog& dialog);
+// The window a dialog being shown speaks for: the active modal window, else the active window
+// (never the dialog itself); null when there is none.
+QWidget* OwnerWindow(const QWidget& dialog);
+// Moves the window to the centre of the owner, inside the owner's screen.
+void CentreOn(QWidget& window, const QWidget& owner);
+// Places a dialog without a parent at the centre of its owner window. ShowModal does it before
+// showing.
+void CentreOnOwner(QDialog& dialog);
 
 // Installs a hook for its lifetime (scopes nest; the previous hook comes back). The hook receives
 // every form shown modally meanwhile; when it returns with the form still open, the form is

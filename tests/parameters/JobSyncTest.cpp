@@ -384,19 +384,31 @@ TEST_F(JobSyncTest, ASaveFailingAtAnyStatementLeavesNothingBehind) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_FIN.CLIENTE WHERE ATIVO_SAFE_TRACE = 1"), "0");
 }
 
-// A new row for a company that already has one is refused by the database: an error of the save,
-// nothing committed, not even the DANFE text written before the row.
+// A new row for a company that already has one is refused by the database: an error of the save
+// said in the screen's words (the database's text kept as details), the editor still open on the
+// row as typed, nothing committed, not even the DANFE text written before the row.
 TEST_F(JobSyncTest, ARowTheDatabaseRefusesFailsTheSave) {
   const QString antes = database.Dump();
   Resultado r = Resultado::Gravou;
+  bool aberto = false;
+  bool emEdicao = false;
   Novo([&](Editor& e) {
     erp::test::AjustaLinhaNova(*e.MainTable);
     Define(e, QStringLiteral("CODIGO_EMPRESA"), 1);
     Digita(e, QStringLiteral("mmDados"), QStringLiteral("Texto da nova linha"));
     r = Pressiona(e);
+    aberto = e.isVisible();
+    // Back in edit, still the new row (its insert rolled back with the rest).
+    emEdicao = e.MainTable->IsEditing() &&
+               e.MainTable->CurrentUpdateStatus() == erp::db::UpdateStatus::Inserted;
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 1);
   });
   EXPECT_EQ(r, Resultado::Falhou);
-  EXPECT_TRUE(erro.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive)) << erro.toStdString();
+  EXPECT_EQ(erro, QStringLiteral("Já existem parâmetros para a empresa 1."));
+  EXPECT_TRUE(messages.Shown().back().details.contains(QLatin1String("UNIQUE")))
+      << messages.Shown().back().details.toStdString();
+  EXPECT_TRUE(aberto);
+  EXPECT_TRUE(emEdicao);
   EXPECT_EQ(database.Dump(), antes);
 }
 

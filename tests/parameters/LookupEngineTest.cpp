@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -667,6 +669,108 @@ TEST(LookupEngineOnTheEditor, LastAcceptedCodeIsForgottenWhenTheEditorShowsARow)
                       QStringLiteral("Casas de carnes"));
           }),
       1);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+// Every look-up member of the billing tab, through the real editor: F3 in its code edit (where
+// the member has it) and its button open the search list; a typed code that does not exist never
+// stands silently beside the description of the code that was there before.
+TEST(LookupEngineOnTheEditor, EveryBillingMemberSearchesAndDescribesWhatIsTyped) {
+  erp::test::TelaParametros tela;
+  ui::ScriptedMessages& messages = tela.messages;
+  auto* search = new TF_PesquisaGlobalXE(&Global_Library->DBXConnection);
+  F_PesquisaGlobalXE = search;
+  const auto release = qScopeGuard([] {
+    delete F_PesquisaGlobalXE;
+    F_PesquisaGlobalXE = nullptr;
+  });
+  int checked = 0;
+  tela.Altera(1, [&](TF_ParametrosVendaDetalhe& e) {
+    QWidget* billing = e.Controle(QStringLiteral("TabSheet5"));
+    ASSERT_NE(billing, nullptr);
+    for (const LookupMember& m : LookupMembers()) {
+      auto* edit = qobject_cast<QLineEdit*>(e.Controle(m.edit.toString()));
+      if (!edit || !billing->isAncestorOf(edit)) continue;
+      SCOPED_TRACE(m.edit.toString().toStdString());
+      ++checked;
+      auto* button = qobject_cast<QAbstractButton*>(e.Controle(m.button.toString()));
+      ASSERT_NE(button, nullptr);
+      e.MostraControle(m.edit.toString());
+      // The rules of the tab may have disabled the pair; the user is looking at it enabled.
+      edit->setEnabled(true);
+      button->setEnabled(true);
+      int searches = 0;
+      ui::ModalHookScope hook([&](QDialog& d) {
+        if (&d == search) ++searches;
+        d.reject();
+      });
+      QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+      QCoreApplication::sendEvent(edit, &f3);
+      // A few members are declared without F3 (their button only); the rest search with it.
+      EXPECT_EQ(searches, m.field.f3 ? 1 : 0) << "F3";
+      const int beforeButton = searches;
+      button->click();
+      EXPECT_EQ(searches, beforeButton + 1) << "button";
+
+      const QString description = m.field.descriptionColumn.toString();
+      if (description.isEmpty()) continue;
+      db::Field& shown = e.MainTable->FieldByName(description);
+      shown.SetValue(Value(QStringLiteral("descrição anterior")));
+      erp::test::TelaParametros::Digita(e, m.edit.toString(), QStringLiteral("987654"));
+      const std::size_t told = messages.Shown().size();
+      bool left = true;
+      try {
+        ui::EditBinding::Of(edit)->RunExit();
+      } catch (const db::SilentAbort&) {
+        left = false;
+      }
+      // Either the user may not leave with the unknown code (and is told why), or the description
+      // is no longer the one of the code before.
+      if (left) {
+        EXPECT_NE(shown.AsString(), QStringLiteral("descrição anterior"));
+      } else {
+        EXPECT_GT(messages.Shown().size(), told);
+      }
+    }
+  });
+  EXPECT_GE(checked, 5);
+  EXPECT_EQ(messages.Unanswered(), 0);
+}
+
+// "Tipo Baixa" of the invoice cancellation is described from the write-off types of type 'N', as
+// its search list offers them: a code of another type is not one of them.
+TEST(LookupEngineOnTheEditor, CancellationWriteOffTypeIsDescribedFromItsList) {
+  erp::test::TelaParametros tela;
+  ui::ScriptedMessages& messages = tela.messages;
+  tela.Altera(1, [&](TF_ParametrosVendaDetalhe& e) {
+    const auto typeAndLeave = [&](const char* text) {
+      erp::test::TelaParametros::Digita(e, QStringLiteral("DBEdit37"), QString::fromLatin1(text));
+      ui::EditBinding::Of(e.Controle(QStringLiteral("DBEdit37")))->RunExit();
+      return e.MainTable->FieldByName(QStringLiteral("DESC_BAIXA_CANCELAMENTO_NOTA")).AsString();
+    };
+    // F3 searches as the button does; the pick is described at once.
+    auto* search = new TF_PesquisaGlobalXE(&Global_Library->DBXConnection);
+    F_PesquisaGlobalXE = search;
+    {
+      ui::ModalHookScope hook([&](QDialog&) {
+        ASSERT_TRUE(search->cdsMain.Locate("Código", {Value(2)}));
+        search->Aceita();
+      });
+      e.MostraControle(QStringLiteral("DBEdit37"));
+      QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+      QCoreApplication::sendEvent(e.Controle(QStringLiteral("DBEdit37")), &f3);
+      EXPECT_EQ(hook.Count(), 1);
+    }
+    delete F_PesquisaGlobalXE;
+    F_PesquisaGlobalXE = nullptr;
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("DESC_BAIXA_CANCELAMENTO_NOTA")).AsString(),
+              QStringLiteral("Baixa por devolução"));
+    EXPECT_EQ(typeAndLeave("1"), QStringLiteral("Baixa normal"));
+    EXPECT_EQ(typeAndLeave("4"), QString());  // a compensation type, not offered here
+    EXPECT_EQ(typeAndLeave("3"), QStringLiteral("Cancelamento de nota"));
+    EXPECT_EQ(
+        e.MainTable->FieldByName(QStringLiteral("CODIGO_BAIXA_CANCELAMENTO_NOTA")).AsInteger(), 3);
+  });
   EXPECT_TRUE(messages.Shown().empty());
 }
 

@@ -278,7 +278,7 @@ void ListaFilha::AplicaJa() {
   erp::db::Connection& c = *consulta_.GetConnection();
   const auto aplica = [this] {
     if (consulta_.ApplyUpdates() > 0) {
-      throw erp::db::DatabaseError(consulta_.RowErrors().join(QLatin1Char('\n')));
+      throw consulta_.UpdateError();
     }
   };
   if (c.InTransaction()) {
@@ -462,7 +462,7 @@ void ListaFilha::PostaPendente() {
 void ListaFilha::AplicaNaTransacao() {
   if (!gravando_ || !consulta_.Active() || !consulta_.UpdatesPending()) return;
   if (consulta_.ApplyUpdates() > 0) {
-    throw erp::db::DatabaseError(consulta_.RowErrors().join(QLatin1Char('\n')));
+    throw consulta_.UpdateError();
   }
 }
 

@@ -171,9 +171,12 @@ m("Edt_CodigoMotivoBloqueio", "SpB_MotivoBloqueio", "CODIGO_MOTIVO_BLOQUEIO", "D
   activity="RowTests", msgs=[("NotFound", W, "Motivo Bloqueio inválido ou não cadastrado.")])
 
 # --- Billing: invoice cancellation and expedition file ----------------------------------------
-m("DBEdit37", "SpeedButton22", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "DESC_BAIXA_CANCELAMENTO_NOTA", None,
+# The write-off type is described from its table like every other code (a typed code never stands
+# beside the description of the one before), and F3 searches as the button does.
+m("DBEdit37", "SpeedButton22", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "DESC_BAIXA_CANCELAMENTO_NOTA",
+  kl("VORTA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "TIPO = 'N'"),
   'SELECT CODIGO_TIPO_BAIXA "Código", DESCRICAO "Descrição" FROM VORTA_FIN.TIPO_BAIXA '
-  "WHERE TIPO = 'N' ORDER BY DESCRICAO", 2, 2, "None", f3=False)
+  "WHERE TIPO = 'N' ORDER BY DESCRICAO", 2, 2, "Describe")
 m("DBEdit48", "SpeedButton25", "CODIGO_INSTRUCAO_CANCELAMENTO", "DESC_INSTRUCAO_CANCELAMENTO",
   kl("VORTA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
      "tipo_complemento ='C' and gera_remessa = 1", True),

@@ -245,6 +245,16 @@ TEST_F(QueryTest, AFailingRowIsCountedWithItsErrorAndTheOthersStillApply) {
   EXPECT_EQ(q->ApplyUpdates(), 1);
   ASSERT_EQ(q->RowErrors().size(), 1);
   EXPECT_TRUE(q->RowErrors()[0].contains("UNIQUE", Qt::CaseInsensitive));
+  // The failure keeps what the database said it was, with the row's value of the key, so that a
+  // screen can say it in its own words.
+  const DatabaseError failure = q->UpdateError();
+  EXPECT_EQ(failure.Failure(), erp::db::DatabaseFailure::Duplicate);
+  EXPECT_TRUE(failure.FromDatabase());
+  EXPECT_EQ(failure.Message(), q->RowErrors()[0]);
+  EXPECT_EQ(failure.Table(), "PRODUTO_TESTE");
+  EXPECT_EQ(failure.Columns(), QStringList{"ID"});
+  ASSERT_EQ(failure.Values().size(), 1u);
+  EXPECT_EQ(failure.Values()[0].AsInteger(), 2);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO_TESTE WHERE ID = 5"), "1");
   EXPECT_TRUE(q->UpdatesPending());  // the log stays until CommitUpdates
 }

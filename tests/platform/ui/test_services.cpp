@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/db/Errors.h"
+#include "platform/ui/DatabaseMessages.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
@@ -163,6 +164,65 @@ TEST(EventLoopGuardTest, SilentAbortShowsNothingOtherErrorsShowTheirMessageOnce)
     EXPECT_EQ(Guarded(c.fn), c.completes);
     EXPECT_EQ(messages.Texts(MessageKind::Error), c.errors);
     EXPECT_EQ(messages.Shown().size(), c.errors.size());
+  }
+}
+
+// A refusal reported by the database reaches the user in Portuguese, in the words the screen gave
+// for its table where it gave them, with the database's own text kept as the details; an error
+// in this system's own words is shown as it is, without details.
+TEST(EventLoopGuardTest, DatabaseRefusalsAreShownInTheUsersWordsWithTheDatabaseTextAsDetails) {
+  SayDuplicateAs("VENDAS.CONFIG", {"EMPRESA"}, [](const std::vector<db::Value>& v) {
+    return v.empty() ? QStringLiteral("Empresa já configurada.")
+                     : QStringLiteral("Empresa %1 já configurada.").arg(v[0].AsString());
+  });
+  const auto duplicate = [](const char* table, QStringList columns, std::vector<db::Value> v) {
+    const QString text = QStringLiteral("UNIQUE constraint failed: %1.%2")
+                             .arg(QLatin1String(table), columns.value(0));
+    db::DatabaseError e =
+        db::DatabaseError::FromDatabase(db::DatabaseFailure::Duplicate, text, table, columns);
+    e.SetValues(std::move(v));
+    return e;
+  };
+  struct Case {
+    const char* name;
+    db::DatabaseError error;
+    QString shown;  // a fragment of the text shown
+    bool details;   // the database's text under the details
+  };
+  const std::vector<Case> cases = {
+      // The embedded database names the table by its flat name.
+      {"registered, value known", duplicate("VENDAS__CONFIG", {"EMPRESA"}, {db::Value(7)}),
+       "Empresa 7 já configurada.", true},
+      {"registered, value unknown", duplicate("VENDAS__CONFIG", {"EMPRESA"}, {}),
+       "Empresa já configurada.", true},
+      {"another table's key", duplicate("VENDAS__OUTRA", {"EMPRESA"}, {db::Value(7)}),
+       "Já existe um registro com estes dados", true},
+      {"key without columns (Oracle)",
+       db::DatabaseError::FromDatabase(db::DatabaseFailure::Duplicate,
+                                       "ORA-00001: unique constraint (VENDAS.PK_CONFIG) violated"),
+       "Já existe um registro com estes dados", true},
+      {"foreign key",
+       db::DatabaseError::FromDatabase(db::DatabaseFailure::ForeignKey,
+                                       "FOREIGN KEY constraint failed"),
+       "um código informado não existe no cadastro", true},
+      {"busy", db::DatabaseError::FromDatabase(db::DatabaseFailure::Busy, "database is locked"),
+       "O banco de dados está ocupado", true},
+      {"other database text",
+       db::DatabaseError::FromDatabase(db::DatabaseFailure::Other, "disk I/O error"),
+       "disk I/O error", false},
+      {"own words", db::DatabaseError("Falha simulada na instrução 2."),
+       "Falha simulada na instrução 2.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedMessages messages;
+    EXPECT_FALSE(Guarded([&] { throw c.error; }));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    const MessageRecord& box = messages.Shown()[0];
+    EXPECT_EQ(box.kind, MessageKind::Error);
+    EXPECT_TRUE(box.text.contains(c.shown)) << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains("constraint")) << box.text.toStdString();
+    EXPECT_EQ(box.details, c.details ? c.error.Message() : QString());
   }
 }
 
