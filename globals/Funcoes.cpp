@@ -1,11 +1,10 @@
 #include "globals/Funcoes.h"
 
-#include <cmath>
-
 #include <QRegularExpression>
 #include <QSysInfo>
 
 #include "globals/Global_Library.h"
+#include "platform/sql/EmbeddedServices.h"
 #include "platform/ui/MessageService.h"
 
 using erp::db::Query;
@@ -138,8 +137,7 @@ QString SubstituiTexto(const QString& texto, const QString& antigo, const QStrin
 namespace erp::module {
 
 bool CodigoEmpresaValido(double codigo) {
-  return std::isfinite(codigo) && codigo >= 0 && codigo <= 2147483647.0 &&
-         codigo == std::floor(codigo);
+  return erp::sql::IsCompanyCode(codigo);
 }
 
 QString MensagemCodigoEmpresaInvalido(const QString& informado) {

@@ -26,12 +26,6 @@ void DataRules::RunAll() {
   for (Rule& r : rules_) Run(r);
 }
 
-QStringList DataRules::Names() const {
-  QStringList names;
-  for (const Rule& r : rules_) names << r.name;
-  return names;
-}
-
 QStringList DataRules::ColumnsOf(const QString& name) const {
   for (const Rule& r : rules_) {
     if (r.name == name) return r.columns;

@@ -29,9 +29,7 @@ class DataRules : public erp::db::DataLink {
   void RunAll();
   // The rules stop following the data (the editor is closing).
   void Stop() { active_ = false; }
-  bool Active() const { return active_; }
 
-  QStringList Names() const;
   // The columns a rule follows (upper case); empty for an unknown rule.
   QStringList ColumnsOf(const QString& name) const;
 

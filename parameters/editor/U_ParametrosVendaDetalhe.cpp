@@ -158,7 +158,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
 
   // The child lists, bound to their grids and buttons by name.
   listas_ = std::make_unique<erp::parameters::ListasDoEditor>(this);
-  listas_->Liga();
+  listas_->Liga(controles_);
 
   regras_ = std::make_unique<erp::parameters::DataRules>(dsMainTable);
   abas_ = std::make_unique<erp::parameters::tabs::Abas>(*this, *regras_);

@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include "platform/sql/Translator.h"
+
 #include <algorithm>
 
 namespace erp::db {
@@ -600,15 +602,6 @@ void Query::WriteRow(Row& row) {
   }
 }
 
-namespace {
-
-// A table's name as the embedded database knows it: "SCHEMA.TABLE" is one flat name there.
-QString FlatName(const QString& table) {
-  return table.toUpper().replace(QLatin1Char('.'), QStringLiteral("__"));
-}
-
-}  // namespace
-
 int Query::ApplyUpdates() {
   RequireActive();
   if (IsEditing()) Post();
@@ -630,7 +623,8 @@ int Query::ApplyUpdates() {
     } catch (const DatabaseError& e) {
       row->error = e.Message();
       auto failure = std::make_shared<DatabaseError>(e);
-      if (!e.Columns().isEmpty() && FlatName(e.Table()) == FlatName(updateTable_)) {
+      if (!e.Columns().isEmpty() &&
+          erp::sql::EmbeddedTableName(e.Table()) == erp::sql::EmbeddedTableName(updateTable_)) {
         std::vector<Value> values;
         for (const QString& column : e.Columns()) {
           const Field* f = FindField(column);

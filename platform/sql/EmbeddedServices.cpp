@@ -334,6 +334,14 @@ void RecordCall(const Call& call, std::size_t count) {
   insert.Run();
 }
 
+}  // namespace
+
+bool IsCompanyCode(double value) {
+  return std::isfinite(value) && value >= 0 && value <= 2147483647.0 && value == std::floor(value);
+}
+
+namespace {
+
 void CallProcedure(const Call& call) {
   const QString& n = call.name;
   if (n == u"VORTA.PKG_VORTA.SET_EMPRESA") {
@@ -342,10 +350,9 @@ void CallProcedure(const Call& call) {
     if (v.isNull()) {
       call.session.company = v;
     } else {
-      // A company code is a whole number from 0 to 2147483647.
       bool ok = false;
       const double d = v.toDouble(&ok);
-      if (!ok || !std::isfinite(d) || d < 0 || d > 2147483647.0 || d != std::floor(d)) {
+      if (!ok || !IsCompanyCode(d)) {
         throw ServiceError("SET_EMPRESA: código de empresa inválido");
       }
       call.session.company = QVariant(static_cast<qint64>(d));

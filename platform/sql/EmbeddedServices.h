@@ -18,6 +18,10 @@ namespace erp::sql {
 // before it reports the database as busy.
 inline constexpr int kBusyTimeoutMilliseconds = 5000;
 
+// A company code is a whole number from 0 to 2147483647 (not a number, infinite, negative,
+// fractional or larger values are none).
+bool IsCompanyCode(double value);
+
 // A database error raised by a service (an unknown sequence, a failed login, ...).
 class ServiceError : public std::runtime_error {
  public:

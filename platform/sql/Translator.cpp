@@ -1032,6 +1032,10 @@ std::shared_ptr<const Translation> TranslateForSqlite(const QString& oracleSql) 
   return cache.map.emplace(oracleSql, std::move(translation)).first->second;
 }
 
+QString EmbeddedTableName(const QString& oracleName) {
+  return oracleName.toUpper().replace(QLatin1Char('.'), QStringLiteral("__"));
+}
+
 void ClearTranslationCache() {
   Cache& cache = TheCache();
   std::unique_lock lock(cache.mutex);

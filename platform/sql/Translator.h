@@ -44,4 +44,8 @@ std::shared_ptr<const Translation> TranslateForSqlite(const QString& oracleSql);
 // Empties the cache of translations (benchmarks measure a first translation with it).
 void ClearTranslationCache();
 
+// The name a table of the ERP's schemas has on the embedded database: "SCHEMA.TABLE" is one flat
+// name there (VORTA_VEN__PARAMETROS), upper case; a name without schema only changes case.
+QString EmbeddedTableName(const QString& oracleName);
+
 }  // namespace erp::sql

@@ -1,5 +1,7 @@
 #include "platform/ui/DatabaseMessages.h"
 
+#include "platform/sql/Translator.h"
+
 #include <map>
 #include <utility>
 
@@ -7,14 +9,10 @@ namespace erp::ui {
 
 namespace {
 
-QString FlatName(const QString& table) {
-  return table.toUpper().replace(QLatin1Char('.'), QStringLiteral("__"));
-}
-
 QString KeyOf(const QString& table, const QStringList& columns) {
   QStringList upper;
   for (const QString& c : columns) upper << c.toUpper();
-  return FlatName(table) + QLatin1Char('|') + upper.join(QLatin1Char(','));
+  return erp::sql::EmbeddedTableName(table) + QLatin1Char('|') + upper.join(QLatin1Char(','));
 }
 
 std::map<QString, DuplicateWords>& Registered() {

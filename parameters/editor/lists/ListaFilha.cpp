@@ -11,6 +11,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WidgetIndex.h"
 
 using erp::db::Query;
 using erp::db::Value;
@@ -80,29 +81,29 @@ ListaFilha::~ListaFilha() {
 // ---------------------------------------------------------------------------------------------
 // Binding
 
-void ListaFilha::Liga(QWidget* raiz) {
-  if (!raiz) return;
-  grade_ = raiz->findChild<erp::ui::DataGrid*>(decl_.grade.toString());
+void ListaFilha::Liga(const erp::ui::WidgetIndex& controles) {
+  grade_ = controles.Find<erp::ui::DataGrid>(decl_.grade);
   if (grade_) {
     grade_->SetDataSet(&consulta_);
     SomenteLeitura(somenteLeitura_);
   }
   if (!decl_.botaoAdiciona.isEmpty()) {
-    adiciona_ = raiz->findChild<QAbstractButton*>(decl_.botaoAdiciona.toString());
+    adiciona_ = controles.Find<QAbstractButton>(decl_.botaoAdiciona);
     if (adiciona_) {
       connect(adiciona_, &QAbstractButton::clicked, this,
               erp::ui::GuardedSlot([this] { Adiciona(); }));
     }
   }
   if (!decl_.botaoExclui.isEmpty()) {
-    exclui_ = raiz->findChild<QAbstractButton*>(decl_.botaoExclui.toString());
+    exclui_ = controles.Find<QAbstractButton>(decl_.botaoExclui);
     if (exclui_) {
       connect(exclui_, &QAbstractButton::clicked, this, erp::ui::GuardedSlot([this] { Exclui(); }));
     }
   }
   if (decl_.abertura == Abertura::SeMarcada && !decl_.caixaAbertura.isEmpty()) {
-    if (auto* caixa = raiz->findChild<QCheckBox*>(decl_.caixaAbertura.toString())) {
-      connect(caixa, &QCheckBox::toggled, this,
+    caixa_ = controles.Find<QCheckBox>(decl_.caixaAbertura);
+    if (caixa_) {
+      connect(caixa_, &QCheckBox::toggled, this,
               erp::ui::GuardedSlot([this](bool marcada) { SegueCaixa(marcada); }));
     }
   }
@@ -113,7 +114,6 @@ void ListaFilha::Liga(QWidget* raiz) {
 void ListaFilha::Configura() {
   const QStringList chave = Nomes(decl_.chave);
   const QStringList exibicao = Nomes(decl_.somenteExibicao);
-  bool algumaEditavel = false;
   for (const auto& f : consulta_.Fields()) {
     const QString nome = f->FieldName();
     if (Contem(chave, nome)) {
@@ -132,16 +132,21 @@ void ListaFilha::Configura() {
     f->SetDisplayLabel(coluna->titulo.toString());
     if (coluna->flags & kColunaInteira) f->SetDisplayFormat(QStringLiteral("0"));
     if (coluna->flags & kColunaValor) f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
-    const bool editavel = (coluna->flags & kColunaEditavel) != 0;
-    algumaEditavel = algumaEditavel || editavel;
     if (grade_) {
-      grade_->Model()->SetColumnReadOnly(nome, !editavel);
+      grade_->Model()->SetColumnReadOnly(nome, (coluna->flags & kColunaEditavel) == 0);
       if (coluna->flags & kColunaCaixa) {
         grade_->Model()->SetCheckBoxColumn(nome, Value(1), Value(0));
       }
     }
   }
-  if (grade_) grade_->SetReadOnly(somenteLeitura_ || !algumaEditavel);
+  if (grade_) grade_->SetReadOnly(somenteLeitura_ || !TemColunaEditavel());
+}
+
+bool ListaFilha::TemColunaEditavel() const {
+  for (const ColunaLista& c : decl_.colunas) {
+    if (c.flags & kColunaEditavel) return true;
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,13 +156,10 @@ void ListaFilha::Abre(erp::db::Connection* connection, const Value& empresa) {
   if (connection) consulta_.SetConnection(connection);
   empresa_ = empresa;
   aberturaPedida_ = true;
-  if (decl_.abertura == Abertura::SeMarcada && grade_) {
-    // The list follows its check box: closed while the box is not checked.
-    if (auto* caixa = grade_->window()->findChild<QCheckBox*>(decl_.caixaAbertura.toString());
-        caixa && !caixa->isChecked()) {
-      SegueCaixa(false);
-      return;
-    }
+  // A list that follows its check box stays closed while the box is not checked.
+  if (caixa_ && !caixa_->isChecked()) {
+    SegueCaixa(false);
+    return;
   }
   ReabreEm(Value());
 }
@@ -275,25 +277,27 @@ void ListaFilha::ExigeEscrita(Escrita tipo) const {
 // Writes the cached changes now: inside a transaction that is already open (whoever opened it
 // commits and clears the log), else in one of the list's own.
 void ListaFilha::AplicaJa() {
+  const bool propria = NaTransacao([this] {
+    if (consulta_.ApplyUpdates() > 0) throw consulta_.UpdateError();
+  });
+  if (propria) consulta_.CommitUpdates();
+}
+
+bool ListaFilha::NaTransacao(const std::function<void()>& escreve) {
   erp::db::Connection& c = *consulta_.GetConnection();
-  const auto aplica = [this] {
-    if (consulta_.ApplyUpdates() > 0) {
-      throw consulta_.UpdateError();
-    }
-  };
   if (c.InTransaction()) {
-    aplica();
-    return;
+    escreve();
+    return false;
   }
   c.StartTransaction();
   try {
-    aplica();
+    escreve();
     c.Commit();
   } catch (...) {
     if (c.InTransaction()) c.Rollback();
     throw;
   }
-  consulta_.CommitUpdates();
+  return true;
 }
 
 // The flag of the table's row with that key, in a transaction of its own. Names come from the
@@ -306,15 +310,7 @@ void ListaFilha::Marca(const Value& chave, int valor) {
   erp::db::ParamList params;
   params.Set(QStringLiteral("MARCA"), Value(valor));
   params.Set(QStringLiteral("CHAVE"), chave);
-  const bool propria = !c.InTransaction();
-  if (propria) c.StartTransaction();
-  try {
-    c.Execute(sql, params);
-    if (propria) c.Commit();
-  } catch (...) {
-    if (propria && c.InTransaction()) c.Rollback();
-    throw;
-  }
+  NaTransacao([&] { c.Execute(sql, params); });
 }
 
 Value ListaFilha::Pesquisa() {
@@ -443,11 +439,7 @@ void ListaFilha::SomenteLeitura(bool on) {
     if (exclui_) exclui_->setEnabled(excluiHabilitado_);
   }
   somenteLeitura_ = on;
-  if (grade_) {
-    bool editavel = false;
-    for (const ColunaLista& c : decl_.colunas) editavel = editavel || (c.flags & kColunaEditavel);
-    grade_->SetReadOnly(on || !editavel);
-  }
+  if (grade_) grade_->SetReadOnly(on || !TemColunaEditavel());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // What a tab does beyond the declaration goes into the hooks below; an unset hook does nothing.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -17,6 +18,10 @@
 #include "parameters/editor/lists/ListasFilhas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataGrid.h"
+
+namespace erp::ui {
+class WidgetIndex;
+}
 
 namespace erp::parameters {
 
@@ -35,8 +40,9 @@ class ListaFilha : public QObject {
   // The data source sub-dialogs bind their controls to.
   erp::db::DataSource& Fonte() { return fonte_; }
 
-  // Finds the grid and the buttons under `raiz` by their design names and binds them.
-  void Liga(QWidget* raiz);
+  // Finds the grid, the buttons and the check box it follows in the form's index of controls by
+  // their design names, and binds them.
+  void Liga(const erp::ui::WidgetIndex& controles);
   erp::ui::DataGrid* Grade() const { return grade_; }
   QAbstractButton* BotaoAdiciona() const { return adiciona_; }
   QAbstractButton* BotaoExclui() const { return exclui_; }
@@ -86,6 +92,10 @@ class ListaFilha : public QObject {
   void NovaLinha();
   void ChecaObrigatorias();
   void AplicaJa();
+  // Runs `escreve` in the transaction already open, or in one of its own; true when it was its own
+  // (then committed).
+  bool NaTransacao(const std::function<void()>& escreve);
+  bool TemColunaEditavel() const;
   void Marca(const erp::db::Value& chave, int valor);
   erp::db::Value Pesquisa();
   erp::db::Value ChaveAtual();
@@ -99,6 +109,7 @@ class ListaFilha : public QObject {
   QPointer<erp::ui::DataGrid> grade_;
   QPointer<QAbstractButton> adiciona_;
   QPointer<QAbstractButton> exclui_;
+  QPointer<QCheckBox> caixa_;  // the check box the list follows, when it follows one
   ListaFilha* mestre_ = nullptr;
   erp::db::Value empresa_;
   bool somenteLeitura_ = false;

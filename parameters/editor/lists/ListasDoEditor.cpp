@@ -50,8 +50,8 @@ ListasDoEditor::ListasDoEditor(TCF_DetailGridXE* form) : form_(form) {
 
 ListasDoEditor::~ListasDoEditor() = default;
 
-void ListasDoEditor::Liga() {
-  for (const std::unique_ptr<ListaFilha>& l : listas_) l->Liga(form_);
+void ListasDoEditor::Liga(const erp::ui::WidgetIndex& controles) {
+  for (const std::unique_ptr<ListaFilha>& l : listas_) l->Liga(controles);
   if (ListaFilha* modalidades = Lista(u"Q_ModalidadeFrete")) {
     modalidades->AbreDialogo = [form = form_](ListaFilha& lista, bool novo) {
       DialogoModalidadeFrete(form, lista, novo);

@@ -11,6 +11,10 @@
 
 class TCF_DetailGridXE;
 
+namespace erp::ui {
+class WidgetIndex;
+}
+
 namespace erp::parameters {
 
 class ListasDoEditor {
@@ -20,9 +24,9 @@ class ListasDoEditor {
   ListasDoEditor(const ListasDoEditor&) = delete;
   ListasDoEditor& operator=(const ListasDoEditor&) = delete;
 
-  // Binds every list to its grid and buttons under the form, and the lists that open a
-  // sub-dialog to it.
-  void Liga();
+  // Binds every list to its grid and buttons (found in the form's index of controls), and the
+  // lists that open a sub-dialog to it.
+  void Liga(const erp::ui::WidgetIndex& controles);
 
   // The list of that data set or grid name; null when there is none.
   ListaFilha* Lista(QStringView nome) const;

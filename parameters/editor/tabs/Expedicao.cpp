@@ -54,9 +54,9 @@ void Expedicao::HabilitaDesabilitaSubNiveisExpedicao() {
 }
 
 void Expedicao::HabilitaBotoesDaGrade() {
+  // The exceptions button follows its switch with the dependent rows
+  // (HabilitaDesabilitaSubNiveisExpedicao).
   if (!cxDBVerticalGrid1) return;
-  cxDBVerticalGrid1->SetButtonEnabled(QStringLiteral("VG_EXCECOES"),
-                                      Number("CONFIRMA_PESO_EXPEDICAO_TENDAL") == 1);
   const bool estacoes = Number("PERMISSAO_ESTACAO_EXPEDICAO") == 1;
   cxDBVerticalGrid1->SetButtonEnabled(QStringLiteral("VG_ESTACOES_TRABALHO_CAIXARIA"), estacoes);
   cxDBVerticalGrid1->SetButtonEnabled(QStringLiteral("VG_ESTACOES_TRABALHO_CARNE_OSSO"), estacoes);

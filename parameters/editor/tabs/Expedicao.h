@@ -19,7 +19,7 @@ class Expedicao : public TabUnit {
   void MostraEtiquetaRastreabilidade();
   // Dependent rows of the grid follow the switch they depend on.
   void HabilitaDesabilitaSubNiveisExpedicao();
-  // The workstation and exception buttons follow their switches.
+  // The workstation buttons follow their switch.
   void HabilitaBotoesDaGrade();
   void ReabreLayoutsEtiqueta();
   void ReabreListas();

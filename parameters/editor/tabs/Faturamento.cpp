@@ -1,7 +1,5 @@
 #include "parameters/editor/tabs/Faturamento.h"
 
-#include <QDate>
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
