@@ -63,4 +63,11 @@ bool Field::BlobModified() const {
   return owner_->FieldBlobModified(index_);
 }
 
+void Field::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  // A grid already showing the data set lays its columns out again.
+  if (owner_ && owner_->Active()) owner_->NotifyDataSet();
+}
+
 }  // namespace erp::db

@@ -55,7 +55,8 @@ class Field {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool r) { readOnly_ = r; }
   bool Visible() const { return visible_; }
-  void SetVisible(bool v) { visible_ = v; }
+  // Data-aware grids follow it at once.
+  void SetVisible(bool v);
   const QString& DisplayFormat() const { return displayFormat_; }
   void SetDisplayFormat(const QString& f) { displayFormat_ = f; }
   const QString& EditFormat() const { return editFormat_; }

@@ -24,6 +24,8 @@ enum LocateOption : unsigned {
 };
 
 class Query {
+  friend class Field;
+
  public:
   using Event = std::function<void(Query&)>;
 

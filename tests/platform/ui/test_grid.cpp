@@ -83,6 +83,13 @@ TEST_F(GridTest, ColumnsTitlesAndDisplayTexts) {
   EXPECT_EQ(grid.Model()->ColumnOf("NOME"), -1);
   grid.ShowColumn("NOME");
   EXPECT_EQ(grid.Model()->ColumnOf("NOME"), 1);
+
+  // A field hidden or shown while the grid shows its data set changes the columns at once.
+  items.FieldByName("ID").SetVisible(false);
+  EXPECT_EQ(m->columnCount(), 4);
+  EXPECT_EQ(grid.Model()->ColumnOf("ID"), -1);
+  items.FieldByName("CODIGO_ORIGEM").SetVisible(true);
+  EXPECT_EQ(m->columnCount(), 5);
 }
 
 TEST_F(GridTest, CheckBoxAndLookupColumns) {
