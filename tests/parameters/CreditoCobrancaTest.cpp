@@ -24,10 +24,13 @@
 #include "parameters/dialogs/U_ParametrosVendaDetalheReprocessarMaiorAcumulo.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheReprocessarMaiorExposicao.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
+#include "parameters/editor/tabs/CreditoCobranca.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/RadioGroupBinding.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
 namespace {
@@ -788,6 +791,62 @@ TEST_F(CreditoCobrancaTest, ReprocessingDialogsCallTheirRoutines) {
                 QStringLiteral("Atenção! Não é permitido reprocessar informando uma Data maior "
                                "que a data do sistema."),
                 QStringLiteral("Reprocessamento concluído com sucesso!")}));
+}
+
+// The dialogs read whole at their size, as the editor's pages do.
+TEST_F(CreditoCobrancaTest, DialogsReadWhole) {
+  Grava(1, QStringLiteral("PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1"));
+  Altera(1, [&](Editor& e) {
+    for (const char* botao : {"btn_Empresas", "btn_Reprocessar", "btn_ReprocessarMEC"}) {
+      QStringList faults;
+      int mostrados = 0;
+      erp::ui::ModalHookScope hook([&](QDialog& d) {
+        ++mostrados;
+        faults = erp::test::LayoutFaults(&d);
+      });
+      e.ControleAs<QToolButton>(QString::fromLatin1(botao))->click();
+      EXPECT_EQ(mostrados, 1) << botao;
+      EXPECT_TRUE(faults.isEmpty()) << botao << ": " << faults.join(u'\n').toStdString();
+    }
+  });
+}
+
+// A user whom the ERP denies changes writes nothing through the tab's write actions, whatever
+// reaches them: reprocessing and copying are refused, the companies dialog only shows the marks.
+TEST_F(CreditoCobrancaTest, WithoutTheUpdateRightTheWriteActionsWriteNothing) {
+  Grava(1, QStringLiteral("PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1, "
+                          "ATIVAR_CONTROLE_ANALI_CREDITO = 1"));
+  erp::db::ParamList p;
+  p.Set(QStringLiteral("USUARIO"), database.User());
+  Db().Execute(QStringLiteral("UPDATE ERPDB_USUARIO SET NO_UPDATE = 1 WHERE USUARIO = :USUARIO"),
+               p);
+  screen->btnLocalizaClick();
+  const QString antes = database.Dump();
+  Altera(1, [&](Editor& e) {
+    erp::parameters::tabs::CreditoCobranca* aba = nullptr;
+    for (auto* t : e.Abas()) {
+      if (auto* c = dynamic_cast<erp::parameters::tabs::CreditoCobranca*>(t)) aba = c;
+    }
+    ASSERT_NE(aba, nullptr);
+    int mostrados = 0;
+    erp::ui::ModalHookScope hook([&](QDialog& d) {
+      ++mostrados;
+      if (auto* empresas = dynamic_cast<TF_ParametrosVendaDetalheParticipaCreditoCobranca*>(&d)) {
+        auto* model = empresas->gridEmpresaFilial->Model();
+        const int incluir = model->ColumnOf(QStringLiteral("PARTICIPA_CREDITO_COBRANCA"));
+        EXPECT_FALSE(model->setData(model->index(1, incluir), Qt::Checked, Qt::CheckStateRole));
+      }
+    });
+    erp::ui::Guarded([&] { aba->btn_ReprocessarClick(); });
+    erp::ui::Guarded([&] { aba->btn_ReprocessarMECClick(); });
+    erp::ui::Guarded([&] { aba->SpB_CopiarRegrasAnaliseCreditoClick(); });
+    EXPECT_EQ(mostrados, 0);
+    erp::ui::Guarded([&] { aba->btn_EmpresasClick(); });
+    EXPECT_EQ(mostrados, 1);
+  });
+  EXPECT_EQ(messages.Texts(MessageKind::Warning),
+            std::vector<QString>(3, TCF_DetailGridXE::UpdateDeniedText()));
+  EXPECT_EQ(database.Dump(), antes);
 }
 
 }  // namespace
