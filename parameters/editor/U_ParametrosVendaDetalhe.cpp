@@ -524,8 +524,10 @@ bool TF_ParametrosVendaDetalhe::FormCloseQuery() {
 void TF_ParametrosVendaDetalhe::FormClose() {
   // The row goes back to the browse list: the rules stop following it.
   regras_->Stop();
-  // Q_AnaliseCredito comes with the credit tab. The observation was saved with the row or
-  // discarded by the question; its data set is closed.
+  // A credit-limit user still being edited is posted; the credit lists are closed.
+  abas_->creditoCobranca.FechaListas();
+  // The observation was saved with the row or discarded by the question; its data set is
+  // closed.
   if (Query* obs = Observacao(); obs && obs->Active()) {
     DS_ObservacaoBloqueioDevolucao.SetDataSet(nullptr);
     if (obs->IsEditing()) obs->Cancel();

@@ -71,6 +71,8 @@ class ListaFilha : public QObject {
   // checks may refuse it). Inside the transaction: the cached changes are written. After a
   // rollback they stay due; after the commit the change log is cleared.
   void PostaPendente();
+  // True from the editor's posting of the pending rows to the end of its save.
+  bool Gravando() const { return gravando_; }
   void AplicaNaTransacao();
   void GravacaoDesfeita();
   void GravacaoConcluida();

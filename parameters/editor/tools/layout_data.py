@@ -776,93 +776,117 @@ pg("tabAcompanhamentoCobranca", "Acompanhamento de Cobrança", "pgCreditoCobranc
 pg("tabLembreteVencimento", "Lembrete Vencimento", "pgCreditoCobranca", named=False)
 
 
-def job(suffix, num, last, nxt, hour, disp, stored, **kw):
-    """The job group of a scheduled process: job number, last and next run, execution hour."""
+def job(suffix, num, last, nxt, hour, disp, stored, parent, **kw):
+    """The job group ("Serviço") of a scheduled process, on one line: job number, last and next
+    run, execution hour."""
+    grp("grbServico" + suffix, "Serviço", parent, named=False, cols=4)
+    at("grbServico" + suffix)
     c("DL", "dblJob" + suffix, num, "ID Job", named=False)
     c("DL", "dblUltimaExecucao" + suffix, last, "Última Execução", named=False)
     c("DL", "dblProximaExecucao" + suffix, nxt, "Próxima Execução", named=False)
     c("MT", hour, disp, "Horário Execução", more=stored, **kw)
+    at(parent)
 
 
-at("tabBloqueioDesbloqueio")
+# Each blocking process is a frame headed by its switch, with its settings and its job.
+grp("grbPontualidade", "", "tabBloqueioDesbloqueio", named=False)
+at("grbPontualidade")
 c("CB", "chkAtivarControlePontualidade", "ATIVA_POLITICA_PONTUALIDADE",
   "Ativar Controle de Política Pontualidade  ")
 job("Pontualidade", "NUMERO_JOB_PONTUALIDADE", "DESC_ULTIMA_EXEC_PONTUALIDADE",
     "DESC_PROXIMA_EXEC_PONTUALIDADE", "edtHoraPontualidade", "DESC_HR_EXECUCAO_PONTUALIDADE",
-    "HR_EXECUCAO_JOB_PONTUALIDADE")
+    "HR_EXECUCAO_JOB_PONTUALIDADE", "grbPontualidade")
+grp("grbInadimplencia", "", "tabBloqueioDesbloqueio", named=False, cols=2)
+at("grbInadimplencia")
 c("CB", "chkAtivarBloqueioPorInadimplencia", "PROCESSA_BLOQUEIO_AUTOMATICO",
-  "Ativar Bloqueio por Inadimplência")
+  "Ativar Bloqueio por Inadimplência", flags="span")
 c("T", "DBEdit103", "MOTIVO_AUTO_BLOQUEIO", "Motivo Bloqueio", flags="disabled")
-c("N", "DBEdit101", "LIMITE_ATRASO_BLOQUEIO", "Dias Atraso ", flags="disabled")
+c("N", "DBEdit101", "LIMITE_ATRASO_BLOQUEIO", "Dias Atraso ", flags="disabled", w=5)
 c("CB", "chkAlterarSituacaoInadimplencia", "ALTERAR_SITUACAO_BLOQUEIO_AUT", "Alterar para",
-  flags="disabled")
+  flags="disabled span")
 lf("DBEdit3", "CODIGO_SITUACAO", "Situação do Cliente", "B_Situacao", "DESCRICAO_SITUACAO",
-   flags="disabled")
+   flags="disabled line")
 c("CB", "dbChkBloqueioEmRede", "BLOQUEIO_REDE", "Bloqueio em Rede de Lojas", flags="disabled")
 c("CB", "chkExecutaBloqueioDiasUteis", "EXECUTA_BLOQUEIO_DIAS_UTEIS",
   "Executa Bloqueio Somente em Dias Úteis", flags="disabled")
-c("T", "edtRotinaInadimplencia", "ROTINA_BLOQUEIO_INADIMPLENCIA", "Rotina", flags="disabled")
+c("T", "edtRotinaInadimplencia", "ROTINA_BLOQUEIO_INADIMPLENCIA", "Rotina",
+  flags="disabled span")
 job("Inadimplencia", "NUMERO_JOB_INADIMPLENCIA", "DESC_ULTIMA_EXEC_INADIMPLE",
     "DESC_PROXIMA_EXEC_INADIMPLE", "edtHoraInadimplencia", "DESC_HR_EXECUCAO_INADIMPLE",
-    "HORA_BLOQUEIO_INADIMPLENCIA", flags="disabled")
+    "HORA_BLOQUEIO_INADIMPLENCIA", "grbInadimplencia", flags="disabled")
+grp("grbInatividade", "", "tabBloqueioDesbloqueio", named=False, cols=2)
+at("grbInatividade")
 c("CB", "chkAtivarBloqueioInatividade", "PROCESSA_BLOQUEIO_INATIVIDADE",
-  "Ativar Bloqueio por Inatividade")
+  "Ativar Bloqueio por Inatividade", flags="span")
 c("N", "edtUltimaCompraRealizada", "ULTIMA_COMPRA_REALIZADA", "Ultima Compra realizada a mais de",
-  flags="disabled")
+  flags="disabled", w=5)
 c("N", "edtQtdDiasDesbloqueado", "QUANTIDADE_DIAS_DESBLOQUEADO", "Desbloqueado a mais de",
-  flags="disabled")
+  flags="disabled", w=5)
 c("CB", "chkAlterarSituacaoInatividade", "ALTERAR_SITUACAO_BLOQUEIO_INA", "Alterar para",
-  flags="disabled")
+  flags="disabled span")
 lf("DBEdit56", "CODIGO_SITUACAO_INATIVO", "Situação do Cliente", "btnSituacaoInativo",
-   "DESCRICAO_SITUACAO_INATIVO", flags="disabled")
+   "DESCRICAO_SITUACAO_INATIVO", flags="disabled line")
 job("Inatividade", "NUMERO_JOB_INATIVIDADE", "DESC_ULTIMA_EXEC_INATIVIDADE",
     "DESC_PROXIMA_EXEC_INATIVIDADE", "edtHoraInatividade", "DESC_HR_EXECUCAO_INATIVIDADE",
-    "HORA_BLOQUEIO_INATIVIDADE", flags="disabled")
+    "HORA_BLOQUEIO_INATIVIDADE", "grbInatividade", flags="disabled")
+grp("grbDesbloqueio", "", "tabBloqueioDesbloqueio", named=False, cols=2)
+at("grbDesbloqueio")
 c("CB", "chkDesbloqueioPorInadimplencia", "PROCESSA_AUTO_DESBLOQUEIO",
-  "Ativar Desbloqueio por Inadimplência")
-c("T", "DBEdit7", "MOTIVO_AUTO_DESBLOQUEIO", "Motivo Desbloqueio", flags="disabled")
+  "Ativar Desbloqueio por Inadimplência", flags="span")
+c("T", "DBEdit7", "MOTIVO_AUTO_DESBLOQUEIO", "Motivo Desbloqueio", flags="disabled span")
 c("CB", "DBCheckBox10", "DESBLOQUEIO_REDE", "Desbloqueio em Rede de Lojas", flags="disabled")
 c("CB", "DBChkValidarExistenciaTitulosVencidos", "VALIDAR_EXISTENCIA_TITULOS_VEN",
   "Validar Existência Títulos Vencidos", flags="disabled")
 c("CB", "chkAlterarSituacaoDesbloqueio", "ALTERAR_SITUACAO_DESBLOQUEIO", "Alterar para",
-  flags="disabled")
+  flags="disabled span")
 lf("DBEdit8", "CODIGO_SITUACAO_DESBLOQUEIO", "Situação Cliente", "SpeedButton2",
-   "DESCRICAO_SITUACAO_DESBLOQUEIO", flags="disabled")
+   "DESCRICAO_SITUACAO_DESBLOQUEIO", flags="disabled line")
 grp("grbOutrosControles", " Outros Controles ", "tabBloqueioDesbloqueio", named=False)
 at("grbOutrosControles")
 lf("DBEdit83", "COD_SIT_CLI_PRECAD", "Situação Cliente Pré Cadastrado", "btn_sitcliprecad",
    "DESC_SIT_CLI_PRECAD")
 c("CB", "DBCheckBox4", "BLOQUEIO_CLIENTE_ALTERA", "Bloquear Cliente na Alteração")
-at("tabMaiorAcumulo")
+# Largest accumulation and largest exposure: two groups of the same shape, side by side.
+grp("grbMaiorAcumulo", "", "tabMaiorAcumulo", named=False)
+at("grbMaiorAcumulo")
 c("CB", "chkAtivarAcumulo", "PROCESSA_MAIOR_ACUMULO", "Ativar Processamento do Maior Acúmulo (CISP)")
-c("B", "btn_Empresas", cap="Empresas")
-c("B", "btn_Reprocessar", cap="Reprocessar")
+c("B", "btn_Empresas", cap="Empresas", hint="Empresas que participam do processamento")
+c("B", "btn_Reprocessar", cap="Reprocessar", hint="Reprocessar o maior acúmulo")
 job("MaiorAcumulo", "NUMERO_JOB_MAIOR_ACUMULO", "DESC_ULTIMA_EXEC_MAC", "DESC_PROXIMA_EXEC_MAC",
-    "edtHrExec", "DESC_HR_EXECUCAO_MAC", "HR_EXECUCAO_MAIOR_ACUMULO")
+    "edtHrExec", "DESC_HR_EXECUCAO_MAC", "HR_EXECUCAO_MAIOR_ACUMULO", "grbMaiorAcumulo")
+lay("grbServicoMaiorAcumulo", cols=2)
+grp("grbMaiorExposicao", "", "tabMaiorAcumulo", named=False, flags="beside")
+at("grbMaiorExposicao")
 c("CB", "chkAtivarAcumuloMEC", "PROCESSA_MAIOR_EXPOSICAO",
   "Ativar Processamento do Maior Exposição Cliente")
-c("B", "btn_EmpresasMEC", cap="Empresas")
-c("B", "btn_ReprocessarMEC", cap="Reprocessar")
+c("B", "btn_EmpresasMEC", cap="Empresas", hint="Empresas que participam do processamento")
+c("B", "btn_ReprocessarMEC", cap="Reprocessar", hint="Reprocessar a maior exposição")
 job("MaiorExposicao", "NUMERO_JOB_MAIOR_EXPOSICAO", "DESC_ULTIMA_EXEC_MEC", "DESC_PROXIMA_EXEC_MEC",
-    "edtHrExecMEC", "DESC_HR_EXECUCAO_MEC", "HR_EXECUCAO_MAIOR_EXPOSICAO")
+    "edtHrExecMEC", "DESC_HR_EXECUCAO_MEC", "HR_EXECUCAO_MAIOR_EXPOSICAO", "grbMaiorExposicao")
+lay("grbServicoMaiorExposicao", cols=2)
 at("tabAnaliseCredito")
 c("CB", "chkAtivarControleAnaliseCredito", "ATIVAR_CONTROLE_ANALI_CREDITO",
   "Ativar Controle de Análise de Crédito")
+pnl("pnlRegrasAnaliseCredito", "tabAnaliseCredito", named=False, cols=3, flags="above")
+at("pnlRegrasAnaliseCredito")
 c("RG", "RG_AlcadaParaAprovacao", "ALCADA_APROVAR_AVFINANCEIRA", "Alçadas para Aprovação")
 c("RG", "RG_DesbloqueioManualInadimplentes", "APROVAR_DESBLOQ_INADIMPLENTE",
   "Desbloqueio Manual Inadimplentes")
 c("RG", "RG_DesbloqueioManualInativos", "APROVAR_DESBLOQUEIO_INATIVOS", "Desbloqueio Manual Inativos")
-c("B", "SpB_CopiarRegrasAnaliseCredito", cap="Copiar Regras")
+at("tabAnaliseCredito")
+c("B", "SpB_CopiarRegrasAnaliseCredito", cap="Copiar Regras",
+  hint="Copiar as regras para as filiais da empresa")
 pnl("Pn_AlcadaParaAprovacao", "tabAnaliseCredito", flags="hidden")
-grp("grbAlcadasParaAprovacao", "Alçadas Para Aprovação", "Pn_AlcadaParaAprovacao", named=False)
+grp("grbAlcadasParaAprovacao", "Alçadas Para Aprovação", "Pn_AlcadaParaAprovacao", named=False,
+    cols=2, flags="above")
 at("grbAlcadasParaAprovacao")
-c("G", "Grid_Alcadas", ds="Qr_Alcada_Limite_Credito")
-c("G", "Grid_UsuarioAutorizados", ds="Qr_Alcada_Limite_Credito_Usuario")
+c("G", "Grid_Alcadas", cap="Alçada", ds="Qr_Alcada_Limite_Credito")
+c("G", "Grid_UsuarioAutorizados", cap="Usuários Autorizados", ds="Qr_Alcada_Limite_Credito_Usuario")
 grp("grbLimitesCredito", "Limites de Crédito", "tabAnaliseCredito", named=False)
 at("grbLimitesCredito")
-c("G", "gridAnaliseCredito", ds="Q_AnaliseCredito")
-c("B", "btnAdicionaAnaliseCredito", cap="Adiciona")
-c("B", "btnExcluiAnaliseCredito", cap="Exclui")
+c("G", "gridAnaliseCredito", cap="Usuário / Limite Crédito", ds="Q_AnaliseCredito")
+c("B", "btnAdicionaAnaliseCredito", cap="Adiciona", hint="Adicionar usuário")
+c("B", "btnExcluiAnaliseCredito", cap="Exclui", hint="Excluir usuário")
 at("tabAcompanhamentoCobranca")
 c("CB", "DBPermiteExcluir", "BO_PERMITE_USUARIO_EXCLUIR", "Permitir exclusão pelo usuário que criou")
 c("CB", "DBPermiteOutroExcluir", "BO_PERMITE_OUTROS_EXCLUIR",
