@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <algorithm>
 #include <vector>
 
 #include "parameters/editor/EditorBuilder.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EditBinding.h"
 #include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/LabelBinding.h"
 #include "platform/ui/LookupComboBinding.h"
 #include "platform/ui/MemoBinding.h"
@@ -49,15 +51,6 @@ Value StoredAs(QStringView column, QStringView value) {
   if (value.isEmpty()) return Value();
   if (NumericColumn(column, value)) return Value(value.toString().toDouble());
   return Value(value.toString());
-}
-
-// A button the design shows with a picture only gets its name without the button prefix.
-QString ButtonText(const QString& name) {
-  for (const char* prefix : {"btn_", "btn", "b_", "B_", "SpB_", "sb"}) {
-    const QString p = QString::fromLatin1(prefix);
-    if (name.startsWith(p) && name.size() > p.size()) return name.mid(p.size());
-  }
-  return name;
 }
 
 // The single-line edit of the edit kinds, named as the row.
@@ -150,7 +143,9 @@ MadeControl MakeRadioGroup(const MakerInput& in) {
     items << Str(v.label);
     values.push_back(StoredAs(c.column, v.value));
   }
-  const int columns = c.columns > 0 ? c.columns : (items.size() > 4 ? 2 : 1);
+  // Where the design gives no column count, a few choices read best on one line.
+  const int count = static_cast<int>(items.size());
+  const int columns = c.columns > 0 ? c.columns : (count > 4 ? 2 : std::max(1, count));
   erp::ui::FieldBinding* binding = nullptr;
   if (in.source) {
     binding =
@@ -286,13 +281,17 @@ MadeControl MakeGrid(const MakerInput& in) {
   return Single(grid, nullptr);
 }
 
+// A button with its caption, or, where the design shows a picture only, an icon with the action
+// as its hint.
 MadeControl MakeButton(const MakerInput& in) {
-  const QString name = Str(in.info.name);
   const QString caption = Str(in.info.caption);
   auto* button = new QToolButton(in.owner);
-  button->setObjectName(name);
-  button->setText(caption.isEmpty() ? ButtonText(name) : caption);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setObjectName(Str(in.info.name));
+  if (!in.info.icon.isEmpty()) button->setIcon(erp::ui::ActionIcon(in.info.icon));
+  button->setText(caption);
+  button->setToolButtonStyle(caption.isEmpty()        ? Qt::ToolButtonIconOnly
+                             : in.info.icon.isEmpty() ? Qt::ToolButtonTextOnly
+                                                      : Qt::ToolButtonTextBesideIcon);
   erp::ui::MakeSpeedButton(button);
   return Single(button, nullptr);
 }

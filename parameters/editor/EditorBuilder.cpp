@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Containers.h"
@@ -25,41 +27,69 @@ QString Str(QStringView v) {
 // More than this many simple controls in one container are laid out in two column pairs.
 constexpr int kOneColumnPairMax = 12;
 
+// Controls that keep a small width: the value is short (numbers, hours, dates).
+int UsualWidthInCharacters(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::NumericEdit:
+    case ControlKind::SpinEdit:
+      return 10;
+    case ControlKind::MaskedTimeEdit:
+    case ControlKind::TimeEdit:
+      return 7;
+    case ControlKind::DateEdit:
+      return 12;
+    default:
+      return 0;
+  }
+}
+
+// Controls that take the room their line gives them.
+bool Stretches(ControlKind kind, int width) {
+  if (width > 0) return false;
+  switch (kind) {
+    case ControlKind::TextEdit:
+    case ControlKind::PasswordEdit:
+    case ControlKind::LookupCodeField:
+    case ControlKind::FolderEdit:
+    case ControlKind::LookupComboBox:
+    case ControlKind::Memo:
+    case ControlKind::Grid:
+    case ControlKind::PropertyGrid:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Controls whose line takes the height its container gives it.
+bool GrowsInHeight(ControlKind kind) {
+  return kind == ControlKind::Grid || kind == ControlKind::PropertyGrid;
+}
+
+void SetWidthInCharacters(QWidget* widget, int characters) {
+  const int width = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters + 16;
+  widget->setFixedWidth(width);
+}
+
 }  // namespace
 
-// Where the controls of one container go: a grid of caption + control pairs, then the nested
-// containers below it.
-struct EditorBuilder::Place {
-  QWidget* owner = nullptr;
-  QVBoxLayout* outer = nullptr;
-  QGridLayout* grid = nullptr;
-  int pairs = 1;
-  int row = 0;
-  int pair = 0;
+// One item of a container, in the order of declaration: a control (with its caption label) or a
+// nested container.
+struct EditorBuilder::Item {
+  int sequence = 0;
+  const ControlInfo* control = nullptr;
+  QWidget* widget = nullptr;  // the control's widget, or the nested container's
+  QLabel* caption = nullptr;
+  const ContainerInfo* container = nullptr;
+  bool growsInHeight = false;
+};
 
-  void Add(QWidget* caption, QWidget* control, bool wide) {
-    if (wide) {
-      if (pair != 0) {
-        ++row;
-        pair = 0;
-      }
-      if (caption) {
-        grid->addWidget(caption, row++, 0, 1, pairs * 2, Qt::AlignLeft);
-      }
-      grid->addWidget(control, row++, 0, 1, pairs * 2);
-      return;
-    }
-    if (caption) {
-      grid->addWidget(caption, row, pair * 2, Qt::AlignRight | Qt::AlignVCenter);
-      grid->addWidget(control, row, pair * 2 + 1);
-    } else {
-      grid->addWidget(control, row, pair * 2, 1, 2);
-    }
-    if (++pair >= pairs) {
-      pair = 0;
-      ++row;
-    }
-  }
+// Where the items of one container go.
+struct EditorBuilder::Place {
+  const ContainerInfo* info = nullptr;  // null for the form's own area
+  QWidget* owner = nullptr;
+  std::vector<Item> items;
+  bool growsInHeight = false;  // holds something that takes the height it is given
 };
 
 EditorBuilder::EditorBuilder(QWidget* form, erp::db::DataSource* mainSource)
@@ -92,12 +122,6 @@ QTabWidget* EditorBuilder::Build(QWidget* parent) {
   const auto containers = EditorContainers();
   const auto controls = EditorControls();
 
-  // How many simple controls each container holds decides its column pairs.
-  std::map<QString, int> simpleCount;
-  for (const ControlInfo& c : controls) {
-    if (!IsWide(c.kind)) ++simpleCount[Str(c.container)];
-  }
-
   // The containers of each parent, in their order.
   std::map<QString, std::vector<const ContainerInfo*>> children;
   for (const ContainerInfo& c : containers) children[Str(c.parent)].push_back(&c);
@@ -106,17 +130,18 @@ QTabWidget* EditorBuilder::Build(QWidget* parent) {
       return x->order < y->order;
     });
   }
+  // Only the editor's own tabs scroll, each as a whole: a nested page control is as tall as its
+  // tallest page, so no scroll area lies in another and nothing is cut short inside a tab.
+  std::map<QString, bool> scrolls;
+  for (const ContainerInfo& c : containers) {
+    const ContainerInfo* owner = c.kind == ContainerKind::Page ? FindContainer(c.parent) : nullptr;
+    scrolls[Str(c.name)] = owner && owner->parent.isEmpty();
+  }
 
   // The form's own area (the company combo) lies above the main page control.
   auto* top = new QWidget(parent);
-  auto* topLayout = new QVBoxLayout(top);
-  topLayout->setContentsMargins(4, 4, 4, 4);
   auto* formPlace = new Place;
   formPlace->owner = top;
-  formPlace->outer = topLayout;
-  formPlace->grid = new QGridLayout;
-  formPlace->grid->setColumnStretch(1, 1);
-  topLayout->addLayout(formPlace->grid);
   places_[QString()] = formPlace;
 
   // Containers from the form down, each parent's children in their order.
@@ -125,55 +150,32 @@ QTabWidget* EditorBuilder::Build(QWidget* parent) {
     auto it = children.find(parentName);
     if (it == children.end()) return;
     for (const ContainerInfo* info : it->second) {
-      QWidget* w = MakeContainer(*info, parentWidget);
+      QWidget* w = MakeContainer(*info, parentWidget, scrolls[Str(info->name)]);
       make(Str(info->name), w);
     }
   };
   make(QString(), top);
 
-  for (auto& [name, place] : places_) {
-    const int simple = simpleCount[name];
-    place->pairs = simple > kOneColumnPairMax ? 2 : 1;
-    for (int p = 0; p < place->pairs; ++p) place->grid->setColumnStretch(p * 2 + 1, 1);
-  }
-
-  // Controls, container by container in the table's order of containers, each in its order.
-  std::map<QString, int> containerPosition;
-  for (std::size_t i = 0; i < containers.size(); ++i) {
-    containerPosition[Str(containers[i].name)] = static_cast<int>(i);
-  }
-  const auto position = [&](const ControlInfo& c) {
-    auto it = containerPosition.find(Str(c.container));
-    return it == containerPosition.end() ? -1 : it->second;
-  };
-  std::vector<const ControlInfo*> controlOrder;
-  controlOrder.reserve(controls.size());
-  for (const ControlInfo& c : controls) controlOrder.push_back(&c);
-  std::stable_sort(controlOrder.begin(), controlOrder.end(),
-                   [&](const ControlInfo* x, const ControlInfo* y) {
-                     const int px = position(*x);
-                     const int py = position(*y);
-                     if (px != py) return px < py;
-                     return x->order < y->order;
-                   });
-  for (const ControlInfo* c : controlOrder) {
-    auto it = places_.find(Str(c->container));
+  // Controls, each into the items of its container.
+  for (const ControlInfo& c : controls) {
+    auto it = places_.find(Str(c.container));
     if (it == places_.end()) continue;
-    MakeControl(*c, *it->second);
+    MakeControl(c, *it->second);
   }
 
-  // Pages end with a stretch, so their controls stay at the top; a page that holds a page
-  // control gives it the rest of its height instead.
-  std::map<QString, bool> holdsPageControl;
-  for (const ContainerInfo& c : containers) {
-    if (c.kind == ContainerKind::PageControl) holdsPageControl[Str(c.parent)] = true;
-  }
-  for (const ContainerInfo& c : containers) {
-    auto it = places_.find(Str(c.name));
-    if (c.kind == ContainerKind::Page && it != places_.end() && !holdsPageControl[Str(c.name)]) {
-      it->second->outer->addStretch(1);
+  // Lay out from the innermost containers up, so that a container knows whether what it holds
+  // grows in height.
+  std::vector<Place*> order;
+  std::function<void(const QString&)> collect = [&](const QString& name) {
+    auto it = children.find(name);
+    if (it != children.end()) {
+      for (const ContainerInfo* c : it->second) collect(Str(c->name));
     }
-  }
+    auto place = places_.find(name);
+    if (place != places_.end()) order.push_back(place->second);
+  };
+  collect(QString());
+  for (Place* place : order) LayOut(*place);
 
   if (auto* layout = parent->layout()) layout->addWidget(top);
   for (auto& [name, place] : places_) delete place;
@@ -182,11 +184,13 @@ QTabWidget* EditorBuilder::Build(QWidget* parent) {
   return index_.Find<QTabWidget>(u"PageControl1");
 }
 
-QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parentWidget) {
+QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parentWidget,
+                                      bool scrolls) {
   const QString name = Str(info.name);
   QWidget* widget = nullptr;
+  QWidget* item = nullptr;     // what the parent's layout receives; null for pages
   QWidget* content = nullptr;  // where the container's controls and children go
-  auto parentPlace = places_.find(Str(info.parent));
+  bool grows = false;
 
   switch (info.kind) {
     case ContainerKind::PageControl: {
@@ -195,9 +199,8 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
       // nested page controls scroll their tabs when the page is narrower.
       tabs->setUsesScrollButtons(!info.parent.isEmpty());
       if (info.parent.isEmpty()) tabs->tabBar()->setElideMode(Qt::ElideNone);
-      // A nested page control keeps room for its pages below the controls above it.
-      if (!info.parent.isEmpty()) tabs->setMinimumHeight(260);
-      widget = tabs;
+      widget = item = tabs;
+      grows = true;
       break;
     }
     case ContainerKind::Page: {
@@ -208,57 +211,64 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
       } else {
         page->setParent(parentWidget);
       }
-      // The page scrolls when its controls need more room than the form has.
-      auto* pageLayout = new QVBoxLayout(page);
-      pageLayout->setContentsMargins(0, 0, 0, 0);
-      auto* scroll = new QScrollArea(page);
-      scroll->setWidgetResizable(true);
-      scroll->setFrameShape(QFrame::NoFrame);
-      content = new QWidget;
-      scroll->setWidget(content);
-      pageLayout->addWidget(scroll);
+      if (!scrolls) {
+        content = page;
+      } else {
+        // The tab scrolls when its controls need more room than the form has.
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new QScrollArea(page);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        content = new QWidget;
+        scroll->setWidget(content);
+        pageLayout->addWidget(scroll);
+      }
       widget = page;
       break;
     }
     case ContainerKind::TabStrip: {
-      auto* bar = new QTabBar(parentWidget);
+      // The tabs are built at run time; the controls of the strip lie below it.
+      auto* frame = new QWidget(parentWidget);
+      auto* v = new QVBoxLayout(frame);
+      v->setContentsMargins(0, 0, 0, 0);
+      v->setSpacing(0);
+      auto* bar = new QTabBar(frame);
+      bar->setExpanding(false);
       new erp::ui::TabStrip(bar);
+      content = new QFrame(frame);
+      static_cast<QFrame*>(content)->setFrameShape(QFrame::StyledPanel);
+      v->addWidget(bar);
+      v->addWidget(content, 1);
       widget = bar;
+      item = frame;
       break;
     }
     case ContainerKind::GroupBox:
-      widget = new QGroupBox(Str(info.caption), parentWidget);
+      widget = item = new QGroupBox(Str(info.caption), parentWidget);
       break;
     case ContainerKind::Panel:
-      widget = new QFrame(parentWidget);
+    case ContainerKind::Matrix:
+      widget = item = new QFrame(parentWidget);
       break;
   }
   widget->setObjectName(name);
   index_.Add(info.name, widget);
   if (info.flags & kInitiallyDisabled) widget->setEnabled(false);
+  if (info.flags & kInitiallyHidden) (item ? item : widget)->setVisible(false);
 
-  if (info.kind != ContainerKind::Page && parentPlace != places_.end()) {
-    // Nested containers come below the parent's controls.
-    parentPlace->second->outer->addWidget(widget, info.kind == ContainerKind::PageControl ? 1 : 0);
+  if (item) {
+    auto parentPlace = places_.find(Str(info.parent));
+    if (parentPlace != places_.end()) {
+      parentPlace->second->items.push_back(Item{
+          .sequence = info.sequence, .widget = item, .container = &info, .growsInHeight = grows});
+    }
   }
-  if (info.flags & kInitiallyHidden) widget->setVisible(false);
-
   if (info.kind == ContainerKind::PageControl) return widget;
-  if (info.kind == ContainerKind::TabStrip) {
-    // The tabs are built at run time; the controls of the strip lie below it.
-    content = new QWidget(parentWidget);
-    if (parentPlace != places_.end()) parentPlace->second->outer->addWidget(content);
-    if (info.flags & kInitiallyHidden) content->setVisible(false);
-  }
   if (!content) content = widget;
   auto* place = new Place;
+  place->info = &info;
   place->owner = content;
-  place->outer = new QVBoxLayout(content);
-  place->outer->setContentsMargins(6, 6, 6, 6);
-  place->grid = new QGridLayout;
-  place->grid->setHorizontalSpacing(8);
-  place->grid->setVerticalSpacing(4);
-  place->outer->addLayout(place->grid);
   places_[name] = place;
   return widget;
 }
@@ -278,7 +288,10 @@ void EditorBuilder::MakeControl(const ControlInfo& c, Place& place) {
   }
 
   const MadeControl made = maker(MakerInput{c, place.owner, SourceFor(c), *this});
-  if (!made.control || !made.named) return;
+  if (!made.control || !made.named) {
+    delete captionLabel;
+    return;
+  }
   index_.Add(c.name, made.named);
   ++controls_;
 
@@ -289,10 +302,207 @@ void EditorBuilder::MakeControl(const ControlInfo& c, Place& place) {
   } else if (c.flags & kInitiallyDisabled) {
     made.named->setEnabled(false);
   }
-  place.Add(captionLabel, made.control, IsWide(c.kind));
+  const int width = c.width > 0 ? c.width : UsualWidthInCharacters(c.kind);
+  if (width > 0 && made.named != made.control) {
+    SetWidthInCharacters(made.named, width);
+  } else if (width > 0) {
+    SetWidthInCharacters(made.control, width);
+  }
   if (c.flags & kInitiallyHidden) {
     made.control->setVisible(false);
     if (captionLabel) captionLabel->setVisible(false);
+  }
+  place.items.push_back(Item{.sequence = c.sequence,
+                             .control = &c,
+                             .widget = made.control,
+                             .caption = captionLabel,
+                             .growsInHeight = GrowsInHeight(c.kind)});
+}
+
+namespace {
+
+// One line of a container: its widgets side by side; the line ends with a stretch unless one of
+// them takes the room.
+struct Line {
+  QHBoxLayout* layout = nullptr;
+  bool stretches = false;
+
+  void Add(QWidget* widget, bool stretch) {
+    layout->addWidget(widget, stretch ? 1 : 0);
+    stretches = stretches || stretch;
+  }
+  void Finish() {
+    if (!stretches) layout->addStretch(1);
+  }
+};
+
+Line NewLine() {
+  auto* h = new QHBoxLayout;
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(6);
+  return Line{h};
+}
+
+}  // namespace
+
+void EditorBuilder::LayOut(Place& place) {
+  std::stable_sort(place.items.begin(), place.items.end(),
+                   [](const Item& x, const Item& y) { return x.sequence < y.sequence; });
+  const ContainerInfo* info = place.info;
+  auto* outer = new QVBoxLayout(place.owner);
+  const bool form = info == nullptr;
+  outer->setContentsMargins(form ? 4 : 6, form ? 4 : 6, form ? 4 : 6, form ? 4 : 6);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(4);
+  outer->addLayout(grid, 1);
+
+  if (info && info->kind == ContainerKind::Matrix) {
+    LayOutMatrix(place, *grid);
+    outer->addStretch(0);
+    return;
+  }
+
+  int simple = 0;
+  for (const Item& item : place.items) {
+    if (item.control && !IsWide(item.control->kind) && !(item.control->flags & kSameLine)) {
+      ++simple;
+    }
+  }
+  const int pairs = info && info->columns > 0 ? info->columns : simple > kOneColumnPairMax ? 2 : 1;
+  const bool above = info && (info->flags & kCaptionsAbove);
+  const int columnsPerPair = above ? 1 : 2;
+  const int allColumns = pairs * columnsPerPair;
+  for (int p = 0; p < pairs; ++p)
+    grid->setColumnStretch(p * columnsPerPair + columnsPerPair - 1, 1);
+
+  std::deque<Line> lines;        // stable addresses: `current` points into it
+  Line* current = nullptr;       // the line the next "same line" control joins
+  QHBoxLayout* boxes = nullptr;  // the line of nested containers the next "beside" one joins
+  int row = 0;
+  int pair = 0;
+  bool anyGrows = false;
+  bool previousWasButton = false;
+  const auto endRow = [&] {
+    if (pair != 0) {
+      ++row;
+      pair = 0;
+    }
+  };
+
+  for (const Item& item : place.items) {
+    if (item.container) {
+      const bool beside = (item.container->flags & kBeside) && boxes;
+      if (!beside) {
+        endRow();
+        boxes = new QHBoxLayout;
+        boxes->setContentsMargins(0, 0, 0, 0);
+        grid->addLayout(boxes, row, 0, 1, allColumns);
+        ++row;
+      }
+      const bool grows = item.growsInHeight || ContainerGrows(*item.container);
+      boxes->addWidget(item.widget, 1, Qt::Alignment());
+      if (grows) {
+        grid->setRowStretch(row - 1, 1);
+        anyGrows = true;
+      }
+      current = nullptr;
+      previousWasButton = false;
+      continue;
+    }
+    boxes = nullptr;
+    const ControlInfo& c = *item.control;
+    const bool stretch = Stretches(c.kind, c.width);
+    const bool captionAfter = (c.flags & kCaptionAfter) != 0;
+    // Buttons declared one after another form one row of buttons.
+    const bool joins = (c.flags & kSameLine) ||
+                       (c.kind == ControlKind::Button && previousWasButton && !item.caption);
+    previousWasButton = c.kind == ControlKind::Button;
+    if (joins && current) {
+      if (item.caption && !captionAfter) current->layout->addWidget(item.caption);
+      current->Add(item.widget, stretch);
+      if (item.caption && captionAfter) current->layout->addWidget(item.caption);
+      continue;
+    }
+    lines.push_back(NewLine());
+    current = &lines.back();
+    if (IsWide(c.kind) || (c.flags & kFullRow)) {
+      endRow();
+      if (item.caption && (IsWide(c.kind) || above)) {
+        grid->addWidget(item.caption, row++, 0, 1, allColumns, Qt::AlignLeft);
+      } else if (item.caption && !captionAfter) {
+        current->layout->addWidget(item.caption);
+      }
+      current->Add(item.widget, stretch);
+      if (item.caption && captionAfter) current->layout->addWidget(item.caption);
+      grid->addLayout(current->layout, row, 0, 1, allColumns);
+      if (item.growsInHeight) {
+        grid->setRowStretch(row, 1);
+        anyGrows = true;
+      }
+      ++row;
+      continue;
+    }
+    const int column = pair * columnsPerPair;
+    current->Add(item.widget, stretch);
+    if (item.caption && captionAfter) current->layout->addWidget(item.caption);
+    if (above) {
+      auto* cell = new QVBoxLayout;
+      cell->setSpacing(1);
+      if (item.caption && !captionAfter) cell->addWidget(item.caption);
+      cell->addLayout(current->layout);
+      grid->addLayout(cell, row, column, Qt::AlignTop);
+    } else if (item.caption && !captionAfter) {
+      grid->addWidget(item.caption, row, column, Qt::AlignRight | Qt::AlignVCenter);
+      grid->addLayout(current->layout, row, column + 1);
+    } else {
+      grid->addLayout(current->layout, row, column, 1, 2);
+    }
+    if (++pair >= pairs) {
+      pair = 0;
+      ++row;
+    }
+  }
+  for (Line& line : lines) line.Finish();
+  // What holds nothing that grows keeps its controls at the top.
+  if (!anyGrows) {
+    outer->setStretch(0, 0);
+    outer->addStretch(1);
+  }
+  place.growsInHeight = anyGrows;
+  if (info) grows_[Str(info->name)] = anyGrows;
+}
+
+bool EditorBuilder::ContainerGrows(const ContainerInfo& info) const {
+  auto it = grows_.find(Str(info.name));
+  return it != grows_.end() && it->second;
+}
+
+// A matrix: the headings on top, then one row per caption with a control under each heading.
+void EditorBuilder::LayOutMatrix(Place& place, QGridLayout& grid) {
+  const QStringList headings = Str(place.info->headings).split(u'|');
+  const int columns = std::max<int>(1, static_cast<int>(headings.size()));
+  for (int c = 0; c < columns; ++c) {
+    auto* heading =
+        new QLabel(QStringLiteral("<b>%1</b>").arg(headings[c].toHtmlEscaped()), place.owner);
+    grid.addWidget(heading, 0, c + 1, Qt::AlignLeft);
+  }
+  grid.setColumnStretch(columns + 1, 1);  // the cells keep their widths on a wide page
+  int index = 0;
+  for (const Item& item : place.items) {
+    if (!item.control) continue;
+    const int row = 1 + index / columns;
+    const int column = index % columns;
+    if (column == 0 && item.caption) {
+      grid.addWidget(item.caption, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    } else if (item.caption) {
+      // The row's caption names every cell of it; the cell keeps its own as its accessible name.
+      item.widget->setAccessibleName(item.caption->text() + QStringLiteral(" - ") +
+                                     headings.value(column));
+      delete item.caption;
+    }
+    grid.addWidget(item.widget, row, column + 1);
+    ++index;
   }
 }
 

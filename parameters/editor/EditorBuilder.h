@@ -2,10 +2,12 @@
 
 // Turns the editor's structure, declared as data (EditorLayout.h, PropertyGrids.h), into widgets
 // and data bindings: page controls, pages, group boxes and panels, every bound control named as in
-// the design, and the two property grids. Controls are laid out in simple grids per container: a
-// caption label and the control; a look-up code field is its code edit, a "..." search button and
-// the description label. Enabling rules, exit checks and save checks are not the builder's: they
-// reach the controls by name afterwards, through the index the builder fills (Index()).
+// the design, and the two property grids. Each container lays its controls and nested containers
+// out in the order of declaration, as the data says (EditorLayout.h: column pairs, captions above
+// or beside, controls on one line, containers side by side, matrices); a look-up code field is its
+// code edit, a search button and the description label. Enabling rules, exit checks and save checks
+// are not the builder's: they reach the controls by name afterwards, through the index the builder
+// fills (Index()).
 //
 // Each control kind is made by a small maker registered for that kind (ControlMakers.h); a maker
 // is configured only by the control's data row.
@@ -23,6 +25,7 @@
 
 class QWidget;
 class QTabWidget;
+class QGridLayout;
 
 namespace erp::parameters {
 
@@ -62,9 +65,13 @@ class EditorBuilder {
   void Register(QStringView name, QWidget* widget) { index_.Add(name, widget); }
 
  private:
+  struct Item;
   struct Place;
-  QWidget* MakeContainer(const ContainerInfo& info, QWidget* parentWidget);
+  QWidget* MakeContainer(const ContainerInfo& info, QWidget* parentWidget, bool scrolls);
   void MakeControl(const ControlInfo& info, Place& place);
+  void LayOut(Place& place);
+  void LayOutMatrix(Place& place, QGridLayout& grid);
+  bool ContainerGrows(const ContainerInfo& info) const;
   erp::db::DataSource* SourceFor(const ControlInfo& info) const;
 
   QWidget* form_;
@@ -73,6 +80,7 @@ class EditorBuilder {
   std::map<QString, erp::db::Query*> lists_;
   std::array<ControlMaker, kControlKindCount> makers_{};
   std::map<QString, Place*> places_;  // by container name; "" is the form's own area
+  std::map<QString, bool> grows_;     // containers laid out that hold something growing in height
   erp::ui::WidgetIndex index_;
   int controls_ = 0;
   int widgets_ = 0;

@@ -28,6 +28,7 @@ enum class ContainerKind : std::uint8_t {
   TabStrip,     // a tab strip whose tabs are built at run time
   GroupBox,     // a framed group
   Panel,        // a panel without frame
+  Matrix,       // a table of controls: one row per caption, one column per heading
 };
 
 // Small facts of a control or container stated by the design.
@@ -42,6 +43,15 @@ enum ControlFlag : std::uint16_t {
   kKeyClicksButton = 1 << 6,    // any key in the edit clicks its button
   kUpperCase = 1 << 7,          // typed text upper-cased
   kNoFocusButton = 1 << 8,      // its button leaves the focus where it is
+  // Placement (controls): on the line of the control before it; its caption after it (a unit such
+  // as "Dias"); a line of its own across every column of its container.
+  kSameLine = 1 << 9,
+  kCaptionAfter = 1 << 10,
+  kFullRow = 1 << 11,
+  // Placement (containers): captions above their controls instead of beside them; beside the
+  // container before it instead of below it.
+  kCaptionsAbove = 1 << 12,
+  kBeside = 1 << 13,
 };
 
 struct ContainerInfo {
@@ -53,6 +63,9 @@ struct ContainerInfo {
   ParamTab tab = ParamTab::NotOnTab;  // the editor tab it lies on; NotOnTab for `PageControl1`
   std::uint16_t flags = kNoFlags;     // ControlFlag bits
   bool designNamed = true;
+  int columns = 0;         // caption + control pairs side by side; 0: as many as its size needs
+  QStringView headings{};  // matrix: the column headings, separated by '|'
+  int sequence = 0;        // position in the declaration: controls and containers interleave by it
 };
 
 enum class ControlKind : std::uint8_t {
@@ -99,6 +112,9 @@ struct ControlInfo {
   QStringView hint{};              // hint text stated by the design
   std::uint16_t flags = kNoFlags;  // ControlFlag bits
   bool designNamed = true;
+  int width = 0;       // width of the edit in characters; 0: the usual width of its kind
+  int sequence = 0;    // position in the declaration: controls and containers interleave by it
+  QStringView icon{};  // buttons: the icon's name in the icon theme (the action as its hint)
 };
 
 std::span<const ContainerInfo> EditorContainers();

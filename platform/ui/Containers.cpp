@@ -7,7 +7,8 @@ namespace erp::ui {
 
 void MakeSpeedButton(QToolButton* button) {
   button->setFocusPolicy(Qt::NoFocus);
-  button->setAutoRaise(true);
+  // Raised, so that it reads as a button and not as a label beside the edit.
+  button->setAutoRaise(false);
   button->setProperty("erpRole", QStringLiteral("speedButton"));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/PropertyGrid.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -252,6 +254,10 @@ QVariant PropertyGridModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::ToolTipRole:
+      // The caption's full text, since a narrow caption column cuts long captions.
+      if (column == CaptionColumn) {
+        return row->hint.isEmpty() ? row->caption : row->caption + QLatin1Char('\n') + row->hint;
+      }
       return row->hint.isEmpty() ? QVariant() : QVariant(row->hint);
     default:
       return {};
@@ -400,6 +406,15 @@ void PropertyGridModel::StateChanged() {}
 
 // --- delegate ---------------------------------------------------------------------------------
 
+QSize PropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+  // Rows are as tall as the drop-down editor, so that its text is not cut when it opens.
+  static const int editorHeight = QComboBox().sizeHint().height();
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  size.setHeight(std::max(size.height(), editorHeight));
+  return size;
+}
+
 QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
   const auto* model = qobject_cast<const PropertyGridModel*>(index.model());
@@ -515,7 +530,6 @@ void PropertyGrid::AddRows(const std::vector<PropertyRow>& rows) {
       button->setObjectName(row.name + QStringLiteral("_button"));
       button->setText(row.buttonText.isEmpty() ? QStringLiteral("...") : row.buttonText);
       button->setFocusPolicy(Qt::NoFocus);
-      button->setAutoRaise(true);
       const QString name = row.name;
       connect(button, &QToolButton::clicked, this, [this, name] { PressButton(name); });
       setIndexWidget(model_->IndexOf(row.name, PropertyGridModel::ButtonColumn), button);

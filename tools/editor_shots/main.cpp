@@ -1,6 +1,7 @@
 // Saves a picture of every tab of the parameter editor, opened by the browse screen on company 1
 // of a temporary demo database, as editor-NN-<tab>.png (offscreen; nothing is saved to the
-// database). Usage: editor_shots [OUTPUT_DIR]
+// database). With --all, every page of every page control instead, as page-<page>.png, to look
+// at each page. Usage: editor_shots [--all] [OUTPUT_DIR]
 
 #include <QApplication>
 #include <QDir>
@@ -12,14 +13,16 @@
 #include "globals/Global_Library.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "platform/ui/Containers.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QString out =
-      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ERP_SCREENSHOT_DIR);
+  QStringList args = QCoreApplication::arguments().mid(1);
+  const bool all = args.removeAll(QStringLiteral("--all")) > 0;
+  const QString out = !args.isEmpty() ? args.first() : QStringLiteral(ERP_SCREENSHOT_DIR);
   QDir().mkpath(out);
 
   // A role password of the right form: the embedded database does not check it.
@@ -46,6 +49,18 @@ int main(int argc, char** argv) {
     erp::ui::ModalHookScope hook([&](QDialog& dialog) {
       auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
       QTabWidget* tabs = editor.PageControl1;
+      if (all) {
+        for (QTabWidget* control : editor.findChildren<QTabWidget*>()) {
+          for (int i = 0; i < control->count(); ++i) {
+            QWidget* page = control->widget(i);
+            erp::ui::ShowPage(page);
+            QApplication::processEvents();
+            const QString file = QStringLiteral("%1/page-%2.png").arg(out, page->objectName());
+            if (editor.grab().save(file)) ++saved;
+          }
+        }
+        return;
+      }
       for (int i = 0; tabs && i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QApplication::processEvents();

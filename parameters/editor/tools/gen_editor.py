@@ -67,7 +67,9 @@ CKIND = {"N": "NumericEdit", "T": "TextEdit", "PW": "PasswordEdit", "MT": "Maske
          "FE": "FolderEdit", "G": "Grid", "B": "Button", "PG": "PropertyGrid"}
 FLAGS = {"disabled": "kInitiallyDisabled", "readonly": "kReadOnly", "hidden": "kInitiallyHidden",
          "first": "kFirstFocused", "otherds": "kOtherDataSource", "digits": "kDigitsOnly",
-         "keyclicks": "kKeyClicksButton", "upper": "kUpperCase", "nofocusbtn": "kNoFocusButton"}
+         "keyclicks": "kKeyClicksButton", "upper": "kUpperCase", "nofocusbtn": "kNoFocusButton",
+         "line": "kSameLine", "capafter": "kCaptionAfter", "span": "kFullRow",
+         "above": "kCaptionsAbove", "beside": "kBeside"}
 
 
 def flags(text, table, none):
@@ -101,7 +103,9 @@ def gen_layout():
             ("caption", q(cc["caption"])), ("parent", q(par)), ("order", str(o) if o else None),
             ("tab", "ParamTab::" + tabs[cc["name"]]),
             ("flags", flags(cc["flags"], FLAGS, None)),
-            ("designNamed", None if cc["named"] else "false")]))
+            ("designNamed", None if cc["named"] else "false"),
+            ("columns", str(cc["cols"]) if cc.get("cols") else None),
+            ("headings", q(cc.get("heads", ""))), ("sequence", str(cc["seq"]))]))
     items_decl = []
     ctl_lines = []
     corder = {}
@@ -138,7 +142,9 @@ def gen_layout():
             ("listSource", q(ct.get("listSource", ""))), ("listKey", q(ct.get("listKey", ""))),
             ("listField", q(ct.get("listField", ""))), ("hint", q(ct.get("hint", ""))),
             ("flags", flags(ct.get("flags", ""), FLAGS, None)),
-            ("designNamed", "false" if ct.get("named") is False else None)]))
+            ("designNamed", "false" if ct.get("named") is False else None),
+            ("width", str(ct["w"]) if ct.get("w") else None), ("sequence", str(ct["seq"])),
+            ("icon", q(ct.get("icon", "")))]))
     body = (HEADER + "// BEGIN GENERATED LAYOUT\n" + "\n".join(items_decl) + "\n\n"
             "constexpr ContainerInfo kContainers[] = {\n" + "\n".join(lines) + "\n};\n\n"
             "constexpr ControlInfo kControls[] = {\n" + "\n".join(ctl_lines) + "\n};\n"

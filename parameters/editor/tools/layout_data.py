@@ -4,16 +4,33 @@ Read by gen_editor.py. Each call appends to the current container (`at`). Kinds:
 N numeric edit, T text edit, PW password edit, MT masked time edit, TM time edit, D date edit,
 SP spin edit, M memo, CB check box, RG radio group, LC look-up combo box, DL data label,
 LF look-up code field, FE folder edit, G grid, B button, PG property grid.
+
+Placement, in the spirit of a form designer. A container lays its controls out in `cols` pairs of
+caption + control (default: one pair, two when it holds many controls), captions beside the
+control, or above it with the flag "above"; a nested container takes a line of its own where it is
+declared among the controls, or lies beside the container declared before it (flag "beside"). A
+matrix (`mtx`) is a table: one row per caption, one column per heading; its controls are declared
+row by row and the row shows the caption of its first control. Flags of a control: "line" puts it
+on the line of the control before it (a check box and the edit it enables, a value and its unit),
+"capafter" shows its caption after it (a unit such as "Dias"), "span" gives it a line of its own
+across the container. `w` sets an edit's width in characters (the usual widths come from the
+kind: numbers and times narrow, texts and descriptions wide).
 """
 
 CONTAINERS = []  # dicts
 CONTROLS = []    # dicts
 _cur = [None]
+_seq = [0]
 
 
-def cont(name, kind, caption, parent, tab=None, named=True, flags=""):
+def _next():
+    _seq[0] += 1
+    return _seq[0]
+
+
+def cont(name, kind, caption, parent, tab=None, named=True, flags="", cols=0, heads=""):
     CONTAINERS.append(dict(name=name, kind=kind, caption=caption, parent=parent, tab=tab,
-                           named=named, flags=flags))
+                           named=named, flags=flags, cols=cols, heads=heads, seq=_next()))
     return name
 
 
@@ -25,12 +42,29 @@ def pg(name, caption, parent, tab=None, named=True):
     return cont(name, "Page", caption, parent, tab=tab, named=named)
 
 
-def grp(name, caption, parent, named=True, flags=""):
-    return cont(name, "GroupBox", caption, parent, named=named, flags=flags)
+def grp(name, caption, parent, named=True, flags="", cols=0):
+    return cont(name, "GroupBox", caption, parent, named=named, flags=flags, cols=cols)
 
 
-def pnl(name, parent, caption="", named=True, flags=""):
-    return cont(name, "Panel", caption, parent, named=named, flags=flags)
+def pnl(name, parent, caption="", named=True, flags="", cols=0):
+    return cont(name, "Panel", caption, parent, named=named, flags=flags, cols=cols)
+
+
+def mtx(name, parent, heads):
+    """A matrix of controls under the headings `heads` (a list)."""
+    return cont(name, "Matrix", "", parent, named=False, heads="|".join(heads))
+
+
+def lay(name, cols=None, flags=None):
+    """Sets the placement of a container declared before."""
+    for cc in CONTAINERS:
+        if cc["name"] == name:
+            if cols is not None:
+                cc["cols"] = cols
+            if flags is not None:
+                cc["flags"] = (cc["flags"] + " " + flags).strip()
+            return
+    raise KeyError(name)
 
 
 def at(container):
@@ -38,7 +72,7 @@ def at(container):
 
 
 def c(kind, name, col="", cap="", **kw):
-    d = dict(kind=kind, name=name, col=col, cap=cap, container=_cur[0])
+    d = dict(kind=kind, name=name, col=col, cap=cap, container=_cur[0], seq=_next())
     d.update(kw)
     CONTROLS.append(d)
 
@@ -51,9 +85,9 @@ def cbs(rows):
 
 # --- The frame --------------------------------------------------------------------------------
 at(None)
-pc("PageControl1", None)
 c("LC", "DBLookupComboBox1", "CODIGO_EMPRESA", "Empresa", listSource="Q_Empresa",
   listKey="CODIGO_EMPRESA", listField="DESCRICAO", container=None)
+pc("PageControl1", None)
 
 TABS = [
     ("TabSheet2", "Parâmetros Gerais", "Gerais"),
@@ -102,7 +136,8 @@ c("RG", "AdrockDBRadioGroup2", "ALTERA_COMISSAO_ITEM_PEDIDO",
   "Alteração da comissão no item do Pedido", columns=2)
 c("RG", "DBRG_CondicaoDesconto", "CONDICAO_DESCONTO", "Condição Desconto", columns=2)
 c("CB", "DBCHK_LimitarDias", "LIMITA_DATA_ROMANEIO", "Limitar Data do Romaneio até")
-c("N", "DBEDT_DiasLimiteRomaneio", "DIAS_DATA_ROMANEIO", "Dias", flags="disabled")
+c("N", "DBEDT_DiasLimiteRomaneio", "DIAS_DATA_ROMANEIO", "Dias", flags="disabled line capafter",
+  w=5)
 pc("PGC_Bottom", "TabSheet2")
 pg("TBS_Transferencia", "Transferência", "PGC_Bottom")
 pg("TBS_PreCad", "Pré-Cadastro de Cliente", "PGC_Bottom")
@@ -124,12 +159,12 @@ grp("grbCancelamentoRomaneio", "Cancelamento de Romaneio", "TBS_Permissoes", nam
 grp("grbRemocaoPedidosRomaneio", "Remoção Pedidos Romaneio", "TBS_Permissoes", named=False)
 at("grbCancelamentoRomaneio")
 c("G", "grdCancelamentoRomaneio", ds="Q_CancelamentoRomaneio", named=False)
-c("B", "B_AddUserCancelRomaneio")
-c("B", "B_ExcluiUserCancelRomaneio")
+c("B", "B_AddUserCancelRomaneio", icon="list-add", hint="Adicionar usuário")
+c("B", "B_ExcluiUserCancelRomaneio", icon="list-remove", hint="Excluir usuário")
 at("grbRemocaoPedidosRomaneio")
 c("G", "grdRemocaoPedido", ds="Q_RemocaoPedido", named=False)
-c("B", "B_AddUserRemovePedido")
-c("B", "B_ExcluiUserRemovePedido")
+c("B", "B_AddUserRemovePedido", icon="list-add", hint="Adicionar usuário")
+c("B", "B_ExcluiUserRemovePedido", icon="list-remove", hint="Excluir usuário")
 
 # --- Estoque ----------------------------------------------------------------------------------
 grp("grpCotaEstoque", "Cota de Estoque Comercial", "tabEstoqueCentralizado")
@@ -261,8 +296,8 @@ c("MT", "edtHorarioCancelamentoPedido", "DESC_HR_EXECUCAO_CANCEL_PED", "Horário
 grp("grbExcecaoAgentes", "Exceção por Agente de Venda", "TabSheet36")
 at("grbExcecaoAgentes")
 c("G", "grdExcecaoAgentes", ds="Q_ExcecaoPorAgenteVendas", named=False)
-c("B", "btnAdicionarExcecaoAgente")
-c("B", "btnExcluirExcecaoAgente")
+c("B", "btnAdicionarExcecaoAgente", icon="list-add", hint="Adicionar exceção por agente")
+c("B", "btnExcluirExcecaoAgente", icon="list-remove", hint="Excluir exceção por agente")
 at("tabDataEntrega")
 c("N", "dbMaximoDiasEntrega", "DIAS_MAXIMO_ENTREGA", "Dias Máximo Entrega")
 c("RG", "rgMaximoDiasEntrega", "TIPO_DIAS_MAXIMO_ENTREGA", "")
@@ -279,8 +314,8 @@ at("tabControlDataEntrega")
 c("G", "cxGridDataEntregaPedidoDBTV", ds="Q_TabelaHorariosDataEntrega")
 at("tabExcecoes")
 c("G", "grdExcecoesUsuarioDataEntrega", ds="Q_ExcecoesUsuarioDataEntrega", named=False)
-c("B", "SpeedButton45")
-c("B", "SpeedButton46")
+c("B", "SpeedButton45", icon="list-add", hint="Adicionar usuário")
+c("B", "SpeedButton46", icon="list-remove", hint="Excluir usuário")
 at("tabCampanhaVenda")
 c("LF", "edtAPIIntegracaoSMS", "ID_API_INTEGRACAO_SMS", "API SMS", btn="btnAPIIntegracaoSMS",
   desc="NOME_API_INTEGRACAO_SMS")
@@ -299,9 +334,9 @@ c("TM", "cxdbedtHoraFinal", "HORA_FINAL", "Hora Final")
 grp("grbExcecoesHorario", "Exceções", "tabHorarioDigitacao", named=False)
 at("grbExcecoesHorario")
 c("G", "cxgExcecoes", ds="Q_ExcecoesUsuarioPedidos")
-c("B", "btnAdicionarHorarioPedido")
-c("B", "btnExcluirHorarioPedido")
-c("B", "btnAtualizaHorarioPedido")
+c("B", "btnAdicionarHorarioPedido", icon="list-add", hint="Adicionar exceção de horário")
+c("B", "btnExcluirHorarioPedido", icon="list-remove", hint="Excluir exceção de horário")
+c("B", "btnAtualizaHorarioPedido", icon="document-properties", hint="Alterar exceção de horário")
 at("tabFechamentoPedido")
 c("CB", "ckbUtilizaNotificacaoLiberacaoPreco", "UTILIZA_NOTIFICACAO_LIB_PRECO",
   "Utiliza notificação de Agente de Vendas na Liberação de Preço Pedido", chk="1", unchk="0")
@@ -315,8 +350,8 @@ c("CB", "dbchk_bloqueia_formaexpedicao", "BLOQUEIA_FORMA_EXPEDICAO",
 grp("grbUsuariosPermitidos", "Usuários permitidos", "tabFormaExpedicao", named=False)
 at("grbUsuariosPermitidos")
 c("G", "cxGRD_UsuarioFormaExpedicao", ds="Q_UsuarioFormaExpedicao")
-c("B", "btn_adicionarUsuarioExpedicao")
-c("B", "btn_ExcluirUsuarioExpedicao")
+c("B", "btn_adicionarUsuarioExpedicao", icon="list-add", hint="Adicionar usuário")
+c("B", "btn_ExcluirUsuarioExpedicao", icon="list-remove", hint="Excluir usuário")
 
 # --- Faturamento ------------------------------------------------------------------------------
 at("TabSheet5")
@@ -333,6 +368,7 @@ for _n, _cap in [("TabSheet18", "Espécie / Série Notas Fiscais"), ("TabSheet19
 at("TabSheet18")
 c("CB", "DBCheckBox22", "CONTROLA_NUMERACAO_NOTA",
   "Ativa controle de numeração de notas por espécie e série")
+at(mtx("mtxEspecieSerie", "TabSheet18", ["Espécie", "Série"]))
 for _cap, _esp, _espn, _ser, _sern in [
         ("Nota Saída", "ESPECIE", "DBEdit38", "SERIE", "DBEdit11"),
         ("Nota Entrada / Matéria-Prima", "ESPECIE_MATERIA_PRIMA", "DBEdit39",
@@ -348,8 +384,8 @@ for _cap, _esp, _espn, _ser, _sern in [
          "SERIE_NFE_ENT_PRODUTOR_RURAL", "edtEntradaSerie"),
         ("NF-e Saída Produtor Rural", "ESPECIE_NFE_SAI_PRODUTOR_RURAL", "edtSaidaEspecie",
          "SERIE_NFE_SAI_PRODUTOR_RURAL", "edtSaidaSerie")]:
-    c("T", _espn, _esp, _cap)
-    c("T", _sern, _ser, _cap)
+    c("T", _espn, _esp, _cap, w=10)
+    c("T", _sern, _ser, _cap, w=10)
 at("TabSheet19")
 c("LF", "DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "Tipo Baixa", btn="SpeedButton22",
   label="DBText26", desc="DESC_BAIXA_CANCELAMENTO_NOTA")
@@ -432,16 +468,16 @@ c("LF", "DBEdit94", "TIPO_MOVIMENTACAO_IMPORTACAO", "Tipo Movimentação", btn="
   label="DBText54", desc="DESCRICAO_TIPO_MOV_IMPORTACAO")
 pnl("pnlEtqOV", "TabSheet23")
 at("pnlEtqOV")
-c("B", "b_SelecionarTodosEtqOV", hint="Marcar todas etiquetas da Linha de Produção")
-c("B", "b_DesmarcarTodosEtqOv", hint="Desmarcar todas etiquetas da Linha de Produção")
-c("B", "b_InverterSelecaoEtqOV", hint="Inverter marcação das etiquetas da Linha de Produção")
+c("B", "b_SelecionarTodosEtqOV", hint="Marcar todas etiquetas da Linha de Produção", icon="edit-select-all")
+c("B", "b_DesmarcarTodosEtqOv", hint="Desmarcar todas etiquetas da Linha de Produção", icon="edit-clear")
+c("B", "b_InverterSelecaoEtqOV", hint="Inverter marcação das etiquetas da Linha de Produção", icon="view-refresh")
 at("TabSheet23")
 c("G", "cxGrid1", ds="Q_GeraSaidaEstoque")
 grp("grbDadosAdicionaisDanfe", "Dados Adicionais Danfe", "tsDadosAdicionaisDanfe", named=False)
 at("grbDadosAdicionaisDanfe")
 c("M", "mmDados", "DADOS_ADICIONAIS_DANFE", "")
-c("B", "bAdicionaVariavelDados", hint="Campos de Substituição   F3 ")
-c("B", "b_modificaDanfe", hint="Histórico")
+c("B", "bAdicionaVariavelDados", hint="Campos de Substituição   F3 ", icon="list-add")
+c("B", "b_modificaDanfe", hint="Histórico", icon="document-open-recent")
 at("tsDadosAdicionaisDanfe")
 c("CB", "DBCheckBox76", "INCLUIR_LINHA_DIGITAVEL_DANFE",
   "Incluir Linha Digitável do Boleto (Disponível para Boletos Norvanta)")
@@ -483,8 +519,8 @@ c("LF", "edtCFOPICMSFrete", "RETENCAO_ICMS_FRETE_CFOP", "CFOP", btn="btnCFOPICMS
   label="DBText45", desc="RETENCAO_ICMS_FRETE_CFOP_DESC")
 at("tabFreteModalidade")
 c("G", "cxGridModalidadeFrete", ds="Q_ModalidadeFrete")
-c("B", "btnNovaModalidadeFrete")
-c("B", "btnExcluirModalidadeFrete")
+c("B", "btnNovaModalidadeFrete", icon="list-add", hint="Nova modalidade de frete")
+c("B", "btnExcluirModalidadeFrete", icon="list-remove", hint="Excluir modalidade de frete")
 
 # --- Frete ------------------------------------------------------------------------------------
 pc("PageControl10", "TabSheet6")
@@ -600,8 +636,8 @@ at("TabSheetExp")
 c("PG", "cxDBVerticalGrid1")
 pnl("pnlBottom", "TabSheetExp")
 at("pnlBottom")
-c("B", "b_Expandir", hint="Expandir Ítens")
-c("B", "b_Retrair", hint="Retrair Ítens")
+c("B", "b_Expandir", hint="Expandir Ítens", icon="go-down")
+c("B", "b_Retrair", hint="Retrair Ítens", icon="go-up")
 
 # --- Recepção de Produtos ---------------------------------------------------------------------
 pc("PageControl7", "TabSheet15")
@@ -696,8 +732,8 @@ c("M", "Memo_ObservacaoBloqueioEtiquetas", "OBSERVACAO", "Observação",
 at("tabPermissoesRecepcao")
 c("CB", "chkUtilizaControleVida", "UTILIZA_CONTROLE_VIDA_RECEP", "Utiliza Controle de Vida do Produto")
 c("G", "grdUsuarioPermissaoRecep", ds="Q_PermissoesControleVida")
-c("B", "btnUsuarioPermissaoPedido")
-c("B", "btnExcluiUsuarioRecep")
+c("B", "btnUsuarioPermissaoPedido", icon="list-add", hint="Adicionar usuário")
+c("B", "btnExcluiUsuarioRecep", icon="list-remove", hint="Excluir usuário")
 
 # --- ICMS -------------------------------------------------------------------------------------
 grp("GroupBox4", "Parâmetros para Pagamento da Guia de ICMS", "TabSheet8")
@@ -832,8 +868,8 @@ c("CB", "DBPermiteExcluir", "BO_PERMITE_USUARIO_EXCLUIR", "Permitir exclusão pe
 c("CB", "DBPermiteOutroExcluir", "BO_PERMITE_OUTROS_EXCLUIR",
   "Permitir que outros usuários excluam comentários")
 c("G", "DBGrid1", cap="Comentários", ds="QParametroUsuarioCobranca")
-c("B", "btn_Add_Usuario")
-c("B", "btn_Del_Usuario")
+c("B", "btn_Add_Usuario", icon="list-add", hint="Adicionar usuário")
+c("B", "btn_Del_Usuario", icon="list-remove", hint="Excluir usuário")
 at("tabLembreteVencimento")
 c("CB", "chkJob", "NOTIFICAR_TITULO_VENCENDO",
   "Notificar Automaticamente Clientes com Títulos Vencendo no Dia")
@@ -993,8 +1029,8 @@ lf("edtAutoTextoSafeTrace", "ID_AUTO_TEXTO_SAFE_TRACE", "Auto Texto", "btnAutoTe
 grp("grbClientesSafeTrace", "Clientes Ativos na Integração", "TabSheet32", named=False)
 at("grbClientesSafeTrace")
 c("G", "cxGridClientesSafeTrace", ds="Q_ClientesSafeTrace")
-c("B", "btnIncluirClienteSafeTrace", hint="Incluir Clientes Integração Safe Trace")
-c("B", "btnExcluirClienteSafeTrace", hint="Excluir Cliente Integração Safe Trace")
+c("B", "btnIncluirClienteSafeTrace", hint="Incluir Clientes Integração Safe Trace", icon="list-add")
+c("B", "btnExcluirClienteSafeTrace", hint="Excluir Cliente Integração Safe Trace", icon="list-remove")
 at("tbsJCOM")
 c("CB", "cbxAtualizaStatus", "ATUALIZA_STATUS_PEDIDO_JCOM",
   "Atualiza Status no Faturamento, Cancelamento e Aprovação dos Pedidos")
