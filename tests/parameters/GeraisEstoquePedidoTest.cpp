@@ -20,6 +20,7 @@
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DataGrid.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
 namespace {
@@ -600,6 +601,18 @@ TEST_F(GeraisEstoquePedidoTest, HourExceptionDialogRoundTrip) {
     ASSERT_TRUE(list.Locate(QStringLiteral("USUARIO"), {Value("MARIA.SILVA")}));
     EXPECT_EQ(list.FieldByName(QStringLiteral("DESC_HORARIO_FINAL")).AsString(),
               QStringLiteral("17:30"));
+
+    // The dialog reads whole (nothing overlaps or is cut off).
+    {
+      erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+        const QStringList faults = erp::test::LayoutFaults(&dialog);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        erp::ui::ScriptedMessages closing;
+        closing.Answers({Answer::No});
+        static_cast<TF_ParametrosVendaDetalheExcecoesHorario&>(dialog).B_Sair->click();
+      });
+      Botao(e, "btnAdicionarHorarioPedido")->click();
+    }
 
     // An unknown user is refused at the edit; the dialog is left with Sair.
     {

@@ -63,11 +63,14 @@ constexpr ListaFilhaDecl kListas[] = {
     {
         .grade = u"grdExcecaoAgentes",
         .consulta = u"Q_ExcecaoPorAgenteVendas",
-        .sql = u"SELECT E.*, R.NOME_FANTASIA\n"
-               u"  FROM VORTA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN E, VORTA_FIN.REPRESENTANTE R\n"
-               u" WHERE R.CODIGO_REPRESENTANTE = E.CODIGO_REPRESENTANTE\n"
-               u"   AND E.CODIGO_EMPRESA = :codigo_empresa\n"
-               u" ORDER BY E.CODIGO_REPRESENTANTE",
+        // The grid shows the agent's name before the days typed for it.
+        .sql =
+            u"SELECT E.ID_PARAMETROS_EXCECAO_AGT_CAN, E.CODIGO_EMPRESA, E.CODIGO_REPRESENTANTE,\n"
+            u"       R.NOME_FANTASIA, E.DIAS_CANCELAMENTO\n"
+            u"  FROM VORTA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN E, VORTA_FIN.REPRESENTANTE R\n"
+            u" WHERE R.CODIGO_REPRESENTANTE = E.CODIGO_REPRESENTANTE\n"
+            u"   AND E.CODIGO_EMPRESA = :codigo_empresa\n"
+            u" ORDER BY E.CODIGO_REPRESENTANTE",
         .tabela = u"VORTA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN",
         .chave = u"ID_PARAMETROS_EXCECAO_AGT_CAN",
         .sequencia = u"VORTA_VEN.SQ_PARAMETROS_EXCECAO_AGT_CAN",
