@@ -373,6 +373,17 @@ TEST_F(GeraisEstoquePedidoTest, DeliveryDateRuleStoresItsAfterValuesFromItsHour)
     const auto cell = [&](const char* field) {
       return model->index(row, model->ColumnOf(QString::fromLatin1(field)));
     };
+    QStringList titles;
+    for (int i = 0; i < model->columnCount(); ++i) {
+      titles << model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    EXPECT_EQ(titles, QStringList({"Dia Semana", "Até Horário",
+                                   "Data Entrega Maior ou  Igual Data Emissão mais 'n' dias",
+                                   "Após Horário",
+                                   "Data Entrega Maior ou Igual Data Emissão mais 'n' dias"}));
+    // The hour is typed through the time mask.
+    EXPECT_NE(grid->itemDelegateForColumn(model->ColumnOf(QStringLiteral("DESC_ATE_HORARIO"))),
+              nullptr);
     EXPECT_FALSE(model->flags(cell("DESC_APOS_HORARIO")) & Qt::ItemIsEditable);
     EXPECT_FALSE(model->flags(cell("APOS_NUMERO_DIAS")) & Qt::ItemIsEditable);
 
