@@ -1,6 +1,8 @@
 // The parameter editor opened on a company of the demo database: AlterRegistro from the browse
 // screen until the editor is shown and ready (the modal hook returns at once, the editor closes
 // without a change). Counters: "statements" sent per opening, "widgets" of the editor.
+// BM_EditorFirstShown runs first, once, in a process that has shown no editor yet: the first
+// opening after the host starts, to compare with the later ones of BM_EditorShown.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,22 @@
 namespace {
 
 using Fixture = erp::bench::BenchModule;
+
+void BM_EditorFirstShown(benchmark::State& state) {
+  Fixture f;
+  erp::ui::ScriptedMessages messages;
+  TF_ParametrosVenda screen;
+  screen.btnLocalizaClick();
+  // What the screen does while the user reads the list; "ERP_BENCH_NO_PREPARE" leaves it out, to
+  // measure the first opening without it.
+  if (qEnvironmentVariableIsEmpty("ERP_BENCH_NO_PREPARE")) screen.PreparaEditor();
+  erp::ui::ModalHookScope hook([](QDialog&) {});
+  for (auto _ : state) {
+    screen.MainTable.First();
+    screen.btnAlteraClick();
+  }
+}
+BENCHMARK(BM_EditorFirstShown)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_EditorShown(benchmark::State& state) {
   Fixture f;

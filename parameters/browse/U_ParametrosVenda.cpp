@@ -1,5 +1,7 @@
 #include "parameters/browse/U_ParametrosVenda.h"
 
+#include <QTimer>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QToolButton>
@@ -140,6 +142,17 @@ TF_ParametrosVenda::~TF_ParametrosVenda() {
 
 void TF_ParametrosVenda::FormShow() {
   btnLocalizaClick();
+  // Once the list is on screen and the user reads it, the editor is built once and discarded:
+  // what Qt loads on first use (fonts, styles, icons, the widget classes) is then loaded, and the
+  // first opening is as quick as the later ones.
+  QTimer::singleShot(0, this, erp::ui::GuardedSlot([this] { PreparaEditor(); }));
+}
+
+void TF_ParametrosVenda::PreparaEditor() {
+  if (editorPreparado_ || F_ParametrosVendaDetalhe) return;
+  editorPreparado_ = true;
+  TF_ParametrosVendaDetalhe editor(this);
+  editor.ensurePolished();
 }
 
 void TF_ParametrosVenda::Reabre() {

@@ -53,8 +53,11 @@ class TF_ParametrosVenda : public TCF_EntryGridXE {
   // written for the row being saved (one statement, inside the save's transaction; nothing when
   // there is none).
   void GravaValoresIniciaisLidos();
+  // Builds the editor once ahead, while the list waits for the user (done once per screen).
+  void PreparaEditor();
 
  private:
+  bool editorPreparado_ = false;
   // Close and open MainTable again, reading every row.
   void Reabre();
   // The two columns share the grid's width in the proportion of their design widths.

@@ -149,8 +149,9 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
       case SearchVariant::RowWithoutCompany:
         return !MainTable || !MainTable->Active() ||
                MainTable->FieldByName(kCodigoEmpresa).IsNull();
+      case SearchVariant::AllRegionsOfAgent:
+        return abas_ && abas_->integracao.VisualizaTodasRegioes();
       default:
-        // The user's regions (Q_PermissaoUsuario) come with the integration tab.
         return false;
     }
   };

@@ -82,6 +82,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
 
   // The child lists of the row's company (lists/ListasFilhas.h).
   erp::parameters::ListasDoEditor& Listas() const { return *listas_; }
+  erp::parameters::LookupEngine& Lookups() const { return *lookups_; }
 
   // How many widgets the editor holds (for the figures of the build).
   int NumeroWidgets() const;

@@ -17,12 +17,27 @@ DataGrid::DataGrid(const QString& name, QWidget* parent)
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(false);
+  // The last column takes the width that is left, so no grid ends in an empty band.
+  horizontalHeader()->setStretchLastSection(true);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
     if (const db::Field* f = model_->FieldAt(section)) emit TitleClicked(f->FieldName());
   });
   connect(model_, &QueryModel::CurrentRowChanged, this, &DataGrid::FollowDataSet);
-  connect(model_, &QAbstractItemModel::modelReset, this,
-          [this] { FollowDataSet(model_->CurrentRow()); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    FitColumnsToTitles();
+    FollowDataSet(model_->CurrentRow());
+  });
+}
+
+// Every column is at least as wide as its title, so no title is cut.
+void DataGrid::FitColumnsToTitles() {
+  QHeaderView* header = horizontalHeader();
+  const QFontMetrics metrics(header->font());
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int wanted = metrics.horizontalAdvance(title) + 24;
+    if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
+  }
 }
 
 void DataGrid::SetDataSet(db::Query* dataSet) {

@@ -40,6 +40,7 @@ class DataGrid : public QTableView {
 
  private:
   void FollowDataSet(int row);
+  void FitColumnsToTitles();
 
   QueryModel* model_;
   bool following_ = false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
@@ -16,6 +18,45 @@ TEST(EditorPagesLayout, EveryPageOfEveryTabReadsWhole) {
                           faults = erp::test::LayoutFaultsOfEveryPage(&e);
                         }),
             1);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Each sub-dialog, opened by its button as the user opens it, at the size it opens with.
+TEST(EditorPagesLayout, EveryDialogReadsWhole) {
+  struct Case {
+    const char* button;
+  };
+  const Case cases[] = {{"btnNovaModalidadeFrete"}};
+  erp::test::TelaParametros tela;
+  ASSERT_EQ(tela.Altera(1,
+                        [&](TF_ParametrosVendaDetalhe& e) {
+                          for (const Case& c : cases) {
+                            SCOPED_TRACE(c.button);
+                            const QString button = QString::fromLatin1(c.button);
+                            QStringList faults;
+                            erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+                              dialog.show();
+                              QApplication::processEvents();
+                              faults = erp::test::LayoutFaults(&dialog);
+                              dialog.reject();
+                            });
+                            e.MostraControle(button);
+                            auto* b = qobject_cast<QAbstractButton*>(e.Controle(button));
+                            ASSERT_NE(b, nullptr);
+                            b->click();
+                            EXPECT_EQ(hook.Count(), 1);
+                            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+                          }
+                        }),
+            1);
+}
+
+TEST(EditorPagesLayout, TheBrowseScreenReadsWhole) {
+  erp::test::TelaParametros tela;
+  QWidget& screen = *tela.screen;
+  screen.show();
+  QApplication::processEvents();
+  const QStringList faults = erp::test::LayoutFaults(&screen);
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

@@ -11,6 +11,7 @@
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Global_Library.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST(EditorWindow, TheSearchListOpensCentredOnTheEditor) {
   F_PesquisaGlobalXE = search;
   QPoint editorCentre, searchCentre;
   QRect editorFrame, searchFrame;
+  QStringList faults;
   tela.Altera(1, [&](Editor& e) {
     e.move(40, 30);
     QApplication::processEvents();
@@ -54,6 +56,9 @@ TEST(EditorWindow, TheSearchListOpensCentredOnTheEditor) {
     erp::ui::ModalHookScope hook([&](QDialog& d) {
       searchCentre = d.frameGeometry().center();
       searchFrame = d.frameGeometry();
+      d.show();
+      QApplication::processEvents();
+      faults = erp::test::LayoutFaults(&d);
       d.reject();
     });
     e.MostraControle(QStringLiteral("DBEdit48"));
@@ -66,6 +71,7 @@ TEST(EditorWindow, TheSearchListOpensCentredOnTheEditor) {
   // editor, so only the height is centred exactly).
   EXPECT_LE(std::abs(searchCentre.y() - editorCentre.y()), 4);
   EXPECT_TRUE(editorFrame.contains(searchFrame));
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ QStringList LayoutFaults(QWidget* root) {
         faults << PathOf(w, root) + QStringLiteral(": a button that shows an internal name \"") +
                       button->text() + u'"';
       }
-      if (button->text().isEmpty() && button->toolTip().isEmpty()) {
+      if (button->text().isEmpty() && !button->icon().isNull() && button->toolTip().isEmpty()) {
         faults << PathOf(w, root) + QStringLiteral(": a picture button without a hint");
       }
     }

@@ -545,6 +545,28 @@ constexpr ListaFilhaDecl kListas[] = {
 #undef ERP_USUARIOS_FORA_DE
 
 constexpr ConsultaDecl kConsultas[] = {
+    // The current database user's employee row: whether the user sees every region of an agent.
+    {
+        .nome = u"Q_PermissaoUsuario",
+        .sql = u"SELECT F.VISUALIZAR_REGIOES FROM VORTA_RH.FUNCIONARIO F WHERE F.USERNAME = USER",
+    },
+    // The sales channel of a client type for a service type: the type's entry for that service
+    // type (or its entry for any), else the type's own channel. The entry for the service type
+    // itself comes first.
+    {
+        .nome = u"Q_BuscaCanalVendas",
+        .sql = u"SELECT NVL(IC.ID_CANAL_VENDAS, TP.ID_CANAL_VENDAS) ID_CANAL_VENDAS,\n"
+               u"       CV.DESCRICAO DESCRICAO_CANAL_VENDAS\n"
+               u"  FROM VORTA_FIN.TIPO_CLIENTE TP\n"
+               u"  LEFT JOIN VORTA_FIN.TIPO_CLIENTE_CANAL IC\n"
+               u"         ON IC.SEQUENCIAL_TIPO_CLIENTE = TP.SEQUENCIAL_TIPO_CLIENTE\n"
+               u"  JOIN VORTA_VEN.CANAL_VENDAS CV\n"
+               u"    ON CV.ID_CANAL_VENDAS = NVL(IC.ID_CANAL_VENDAS, TP.ID_CANAL_VENDAS)\n"
+               u" WHERE TP.CODIGO_TIPO_CLIENTE = :CODIGO_TIPO_CLIENTE\n"
+               u"   AND (IC.ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO\n"
+               u"        OR IC.ID_TIPO_ATENDIMENTO IS NULL)\n"
+               u" ORDER BY IC.ID_TIPO_ATENDIMENTO",
+    },
     // Agent kinds the company's users may see (the save counts its rows).
     {
         .nome = u"Q_Permissao_Agente",
