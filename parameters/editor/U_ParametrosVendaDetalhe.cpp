@@ -313,9 +313,11 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   Q_LayoutIntegracaoMonitoramento.Close();
   Q_LayoutIntegracaoMonitoramento.Open();
   t.faturamento.ReabreModalidades();
+  t.pedido.HabilitaDataEntrega();
   t.pedido.MostraPedidoWeb();
   t.gerais.MostraPrimeiraPaginaInferior();
   LeEnderecamentoCamara();
+  t.pedido.HabilitaTipoValidacaoData();
   t.expedicao.ReabreListas();
   t.expedicao.LeExcecoes();
   t.expedicao.HabilitaBotoesDaGrade();

@@ -1,8 +1,12 @@
 // Saves a picture of every tab of the parameter editor, opened by the browse screen on company 1
 // of a temporary demo database, as editor-NN-<tab>.png (offscreen; nothing is saved to the
 // database). With --all, every page of every page control instead, as page-<page>.png, to look
-// at each page. Usage: editor_shots [--all] [OUTPUT_DIR]
+// at each page. --sql STATEMENT (repeatable) runs a statement on the demo database first (to show
+// rules at work); --click BUTTON (repeatable) then clicks that button of the editor and saves the
+// dialog it opens as dialog-<dialog>.png.
+// Usage: editor_shots [--all] [--sql STATEMENT]... [--click BUTTON]... [OUTPUT_DIR]
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -22,6 +26,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments().mid(1);
   const bool all = args.removeAll(QStringLiteral("--all")) > 0;
+  QStringList statements;
+  QStringList clicks;
+  for (int i = 0; i + 1 < args.size();) {
+    if (args[i] == QLatin1String("--sql") || args[i] == QLatin1String("--click")) {
+      (args[i] == QLatin1String("--sql") ? statements : clicks) << args[i + 1];
+      args.remove(i, 2);
+    } else {
+      ++i;
+    }
+  }
   const QString out = !args.isEmpty() ? args.first() : QStringLiteral(ERP_SCREENSHOT_DIR);
   QDir().mkpath(out);
 
@@ -39,6 +53,7 @@ int main(int argc, char** argv) {
   library.DBXConnection.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
   library.DBXConnection.Open();
   Global_Library = &library;
+  for (const QString& sql : statements) library.DBXConnection.Execute(sql);
 
   int saved = 0;
   {
@@ -49,6 +64,17 @@ int main(int argc, char** argv) {
     erp::ui::ModalHookScope hook([&](QDialog& dialog) {
       auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
       QTabWidget* tabs = editor.PageControl1;
+      for (const QString& name : clicks) {
+        auto* button = qobject_cast<QAbstractButton*>(editor.Controle(name));
+        if (!button) continue;
+        if (QWidget* page = erp::ui::PageOf(button)) erp::ui::ShowPage(page);
+        erp::ui::ModalHookScope inner([&](QDialog& shown) {
+          QApplication::processEvents();
+          const QString file = QStringLiteral("%1/dialog-%2.png").arg(out, shown.objectName());
+          if (shown.grab().save(file)) ++saved;
+        });
+        button->click();
+      }
       if (all) {
         for (QTabWidget* control : editor.findChildren<QTabWidget*>()) {
           for (int i = 0; i < control->count(); ++i) {

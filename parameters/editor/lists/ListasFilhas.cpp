@@ -63,11 +63,14 @@ constexpr ListaFilhaDecl kListas[] = {
     {
         .grade = u"grdExcecaoAgentes",
         .consulta = u"Q_ExcecaoPorAgenteVendas",
-        .sql = u"SELECT E.*, R.NOME_FANTASIA\n"
-               u"  FROM VORTA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN E, VORTA_FIN.REPRESENTANTE R\n"
-               u" WHERE R.CODIGO_REPRESENTANTE = E.CODIGO_REPRESENTANTE\n"
-               u"   AND E.CODIGO_EMPRESA = :codigo_empresa\n"
-               u" ORDER BY E.CODIGO_REPRESENTANTE",
+        // The grid shows the agent's name before the days typed for it.
+        .sql =
+            u"SELECT E.ID_PARAMETROS_EXCECAO_AGT_CAN, E.CODIGO_EMPRESA, E.CODIGO_REPRESENTANTE,\n"
+            u"       R.NOME_FANTASIA, E.DIAS_CANCELAMENTO\n"
+            u"  FROM VORTA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN E, VORTA_FIN.REPRESENTANTE R\n"
+            u" WHERE R.CODIGO_REPRESENTANTE = E.CODIGO_REPRESENTANTE\n"
+            u"   AND E.CODIGO_EMPRESA = :codigo_empresa\n"
+            u" ORDER BY E.CODIGO_REPRESENTANTE",
         .tabela = u"VORTA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN",
         .chave = u"ID_PARAMETROS_EXCECAO_AGT_CAN",
         .sequencia = u"VORTA_VEN.SQ_PARAMETROS_EXCECAO_AGT_CAN",
@@ -97,19 +100,22 @@ constexpr ListaFilhaDecl kListas[] = {
     // Order tab, "Data Entrega": the delivery-date rules of the tab chosen in the tab strip; its
     // buttons add and remove whole exceptions (the tab's hooks).
     {
+        // The columns come in the grid's order: weekday, hour and days, "after" hour and days.
         .grade = u"cxGridDataEntregaPedidoDBTV",
         .consulta = u"Q_TabelaHorariosDataEntrega",
-        .sql = u"SELECT DISTINCT T.ID_PARAMETROS_DT_ENTREGA_PED, T.CODIGO_EMPRESA, T.DIA_SEMANA,\n"
-               u"       T.ATE_HORARIO, T.ATE_NUMERO_DIAS, T.APOS_HORARIO, T.APOS_NUMERO_DIAS,\n"
-               u"       T.SEQUENCIAL_REGIAO_VENDA, T.SEQUENCIAL_LINHA,\n"
-               u"       SUBSTR(VORTA.CONVERTE_NUMERO_EM_HORAS(T.ATE_HORARIO), 1, 5) "
-               u"DESC_ATE_HORARIO,\n"
-               u"       SUBSTR(VORTA.CONVERTE_NUMERO_EM_HORAS(T.APOS_HORARIO), 1, 5) "
-               u"DESC_APOS_HORARIO,\n"
+        .sql = u"SELECT DISTINCT\n"
                u"       CASE T.DIA_SEMANA WHEN 1 THEN 'Domingo' WHEN 2 THEN 'Segunda-Feira'\n"
                u"         WHEN 3 THEN 'Terça-Feira' WHEN 4 THEN 'Quarta-Feira'\n"
                u"         WHEN 5 THEN 'Quinta-Feira' WHEN 6 THEN 'Sexta-Feira'\n"
-               u"         WHEN 7 THEN 'Sábado' END DESCRICAO_SEMANA\n"
+               u"         WHEN 7 THEN 'Sábado' END DESCRICAO_SEMANA,\n"
+               u"       SUBSTR(VORTA.CONVERTE_NUMERO_EM_HORAS(T.ATE_HORARIO), 1, 5) "
+               u"DESC_ATE_HORARIO,\n"
+               u"       T.ATE_NUMERO_DIAS,\n"
+               u"       SUBSTR(VORTA.CONVERTE_NUMERO_EM_HORAS(T.APOS_HORARIO), 1, 5) "
+               u"DESC_APOS_HORARIO,\n"
+               u"       T.APOS_NUMERO_DIAS, T.ID_PARAMETROS_DT_ENTREGA_PED, T.CODIGO_EMPRESA,\n"
+               u"       T.DIA_SEMANA, T.ATE_HORARIO, T.APOS_HORARIO, T.SEQUENCIAL_REGIAO_VENDA,\n"
+               u"       T.SEQUENCIAL_LINHA\n"
                u"  FROM VORTA_VEN.PARAMETROS_DT_ENTREGA_PED T\n"
                u" WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                u"   AND ((:SEQUENCIAL_REGIAO_VENDA = 0 AND :SEQUENCIAL_LINHA = 0\n"

@@ -1,16 +1,9 @@
 #include "parameters/editor/tabs/Estoque.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QToolButton>
 
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
-#include "platform/db/Field.h"
-#include "platform/ui/Colors.h"
-#include "platform/ui/Containers.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/CheckBoxBinding.h"
 
 namespace erp::parameters::tabs {
 
@@ -20,11 +13,24 @@ Estoque::Estoque(TF_ParametrosVendaDetalhe& e, DataRules& rules)
   FIND_CONTROL(DBCheckBoxEstoqueNegativo);
   Follow("ckbUtilizaEstoqueReservadoClick", {"UTILIZA_ESTOQUE_RESERVADO"},
          [this] { ckbUtilizaEstoqueReservadoClick(); });
+  // A row shown with reserved stock off keeps its stored choice (only disabled); the choice is
+  // cleared when the user switches reserved stock off.
+  if (auto* b = erp::ui::FieldBinding::Of(ckbUtilizaEstoqueReservado)) {
+    b->OnUserChange = [this] { ReservadoDesligado(); };
+  }
 }
 
 void Estoque::ckbUtilizaEstoqueReservadoClick() {
-  if (DBCheckBoxEstoqueNegativo && ckbUtilizaEstoqueReservado) {
-    DBCheckBoxEstoqueNegativo->setEnabled(ckbUtilizaEstoqueReservado->isChecked());
+  if (DBCheckBoxEstoqueNegativo) {
+    DBCheckBoxEstoqueNegativo->setEnabled(Number("UTILIZA_ESTOQUE_RESERVADO") == 1);
+  }
+}
+
+void Estoque::ReservadoDesligado() {
+  if (Number("UTILIZA_ESTOQUE_RESERVADO") == 1) return;
+  if (auto* b = qobject_cast<erp::ui::CheckBoxBinding*>(
+          erp::ui::FieldBinding::Of(DBCheckBoxEstoqueNegativo))) {
+    b->SetChecked(false);
   }
 }
 

@@ -14,6 +14,8 @@ class Estoque : public TabUnit {
 
   // Negative stock on orders is a choice only where reserved stock is used.
   void ckbUtilizaEstoqueReservadoClick();
+  // The user switched reserved stock off: the negative-stock choice goes off with it.
+  void ReservadoDesligado();
 
   QCheckBox* ckbUtilizaEstoqueReservado = nullptr;
   QCheckBox* DBCheckBoxEstoqueNegativo = nullptr;

@@ -5,6 +5,7 @@
 
 #include "parameters/editor/tabs/TabUnit.h"
 
+class QCheckBox;
 class QLineEdit;
 class QTabWidget;
 
@@ -18,9 +19,13 @@ class Gerais : public TabUnit {
   void Mostra();
   // The lower page control starts on its first page.
   void MostraPrimeiraPaginaInferior();
+  // The day limit of the picking-list date is typed only while the limit is on.
+  void DBCHK_LimitarDiasClick();
 
   QLineEdit* DBEdit4 = nullptr;
   QTabWidget* PGC_Bottom = nullptr;
+  QCheckBox* DBCHK_LimitarDias = nullptr;
+  QLineEdit* DBEDT_DiasLimiteRomaneio = nullptr;
 };
 
 }  // namespace erp::parameters::tabs

@@ -191,9 +191,9 @@ c("RG", "cxRgFiltroCategoriaPed", "FILTRO_CATEGORIA_PEDIDO", "Filtrar Categoria 
 c("RG", "cxDBRadioGroup3", "TIPO_NOME_CLIENTE", "Nome do cliente por")
 c("RG", "rdModeloImpressao", "MODELO_IMPRESSAO_PEDIDO", "Modelo Impressão (Desktop)")
 c("CB", "chkEspecieCobranca", "BUSCA_ESPECIE_COBRANCA_VENDA",
-  "Buscar Espécie de Cobrança da Última Venda Faturada")
+  "Buscar Espécie de Cobrança da Última Venda Faturada", flags="span")
 c("LF", "edt_EspecieCobranca", "ID_ESPECIE_COBRANCA_PADRAO", "Espécie Cobrança Padrão",
-  btn="B_EspecieCobranca", desc="DESC_ESPECIE_COBRANCA_PADRAO", flags="disabled")
+  btn="B_EspecieCobranca", desc="DESC_ESPECIE_COBRANCA_PADRAO", flags="disabled span")
 cbs([
     ("DBCheckBox14", "Informar Percentual Frete no Pedido", "PERCENTUAL_FRETE_PEDIDO"),
     ("DBCheckBox27", "Habilitar Critérios de Faturamento na Digitação do Pedido",
@@ -300,7 +300,7 @@ c("B", "btnAdicionarExcecaoAgente", icon="list-add", hint="Adicionar exceção p
 c("B", "btnExcluirExcecaoAgente", icon="list-remove", hint="Excluir exceção por agente")
 at("tabDataEntrega")
 c("N", "dbMaximoDiasEntrega", "DIAS_MAXIMO_ENTREGA", "Dias Máximo Entrega")
-c("RG", "rgMaximoDiasEntrega", "TIPO_DIAS_MAXIMO_ENTREGA", "")
+c("RG", "rgMaximoDiasEntrega", "TIPO_DIAS_MAXIMO_ENTREGA", "", flags="line")
 pc("pgcDataEntrega", "tabDataEntrega", named=False)
 pg("tabValidarDataEntrega", "Validar Data Entrega no Pedido", "pgcDataEntrega", named=False)
 pg("tabExcecoes", "Exceções", "pgcDataEntrega")
@@ -330,7 +330,7 @@ at("tabHorarioDigitacao")
 c("CB", "dbchkAtivaHorario", "ATIVA_HORARIO_PEDIDOS",
   "Ativar regra de horário para Digitação de Pedidos")
 c("TM", "cxdbedtHoraInicial", "HORA_INICIAL", "Hora Inicial")
-c("TM", "cxdbedtHoraFinal", "HORA_FINAL", "Hora Final")
+c("TM", "cxdbedtHoraFinal", "HORA_FINAL", "Hora Final", flags="line")
 grp("grbExcecoesHorario", "Exceções", "tabHorarioDigitacao", named=False)
 at("grbExcecoesHorario")
 c("G", "cxgExcecoes", ds="Q_ExcecoesUsuarioPedidos")
@@ -343,7 +343,7 @@ c("CB", "ckbUtilizaNotificacaoLiberacaoPreco", "UTILIZA_NOTIFICACAO_LIB_PRECO",
 c("LF", "edtAutoTextoLiberacaoPreco", "ID_AUTO_TEXTO_LIBERACAO_PRECO", "Auto Texto E-mail",
   btn="btnAutoTextoLiberacaoPreco", desc="DESC_AUTO_TEXTO_LIB_PRECO")
 c("CB", "ckbContaCorrenteFlexUtiliza", "CONTA_CORRENTE_FLEX_UTILIZA", "Utiliza Conta Corrente Flex")
-c("D", "edtContaCorrenteFlexInicio", "CONTA_CORRENTE_FLEX_INICIO", "Data Início")
+c("D", "edtContaCorrenteFlexInicio", "CONTA_CORRENTE_FLEX_INICIO", "Data Início", flags="line")
 at("tabFormaExpedicao")
 c("CB", "dbchk_bloqueia_formaexpedicao", "BLOQUEIA_FORMA_EXPEDICAO",
   "Bloqueia alteração da Forma Expedição")
