@@ -1,7 +1,8 @@
 // Two writers on one embedded database file, each in its own thread and connection, each
 // committing small transactions (one parameter row updated) as fast as it can for a fixed time.
 // The counters tell how the write lock is shared: commits of each writer and the transactions
-// that failed because the database stayed busy past the bounded wait.
+// that failed because the database stayed busy past the bounded wait. Measured figures, before
+// and after writers began queueing for the lock: bench/README.md.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

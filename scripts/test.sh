@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, builds, checks the formatting, runs CTest.
+# The whole test suite: installs what is missing, checks the formatting, builds the program in
+# build/ (optimised, warnings as errors: the build scripts/run.sh starts), then builds the suite
+# under AddressSanitizer and UBSan in build-asan/ and runs every CTest test there, so that a
+# memory error or undefined behaviour in any test fails the run. The suite runs once, in the
+# sanitizer build; build/ is only built. Extra arguments go to CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ERP_BUILD_DIR:-$root/build}
-bash "$root/scripts/build.sh"
+bash "$root/scripts/setup.sh"
 bash "$root/scripts/format.sh" --check
-export QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+bash "$root/scripts/build.sh"
+bash "$root/scripts/sanitize.sh" "$@"
