@@ -1,6 +1,7 @@
 #include "parameters/editor/tabs/Faturamento.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -151,19 +152,25 @@ void LigaClique(QAbstractButton* botao, std::function<void()> acao) {
   QObject::connect(botao, &QAbstractButton::clicked, botao, erp::ui::GuardedSlot(std::move(acao)));
 }
 
-// F3 in the DANFE memo inserts a variable, as its button does.
-class TeclaF3 : public QObject {
+// F3 in the DANFE memo inserts a variable, as its button does; leaving the group list posts the
+// mark being edited.
+class Evento : public QObject {
  public:
-  TeclaF3(QObject* parent, std::function<void()> acao) : QObject(parent), acao_(std::move(acao)) {}
+  enum Tipo { TeclaF3, Saida };
+  Evento(QObject* parent, Tipo tipo, std::function<void()> acao)
+      : QObject(parent), tipo_(tipo), acao_(std::move(acao)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+    if (tipo_ == TeclaF3 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
       erp::ui::RunGuarded(acao_);
       return true;
     }
+    if (tipo_ == Saida && event->type() == QEvent::FocusOut) erp::ui::RunGuarded(acao_);
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  Tipo tipo_;
   std::function<void()> acao_;
 };
 
@@ -295,8 +302,20 @@ void Faturamento::LigaControles() {
   LigaClique(b_DesmarcarTodosEtqOv, [this] { MarcaGrupos(Marcacao::Nenhuma); });
   LigaClique(b_InverterSelecaoEtqOV, [this] { MarcaGrupos(Marcacao::Inverte); });
   LigaClique(bAdicionaVariavelDados, [this] { bAdicionaVariavelDadosClick(); });
-  if (mmDados)
-    mmDados->installEventFilter(new TeclaF3(mmDados, [this] { bAdicionaVariavelDadosClick(); }));
+  if (mmDados) {
+    mmDados->installEventFilter(
+        new Evento(mmDados, Evento::TeclaF3, [this] { bAdicionaVariavelDadosClick(); }));
+  }
+  if (cxGrid1) {
+    cxGrid1->installEventFilter(new Evento(cxGrid1, Evento::Saida, [this] {
+      // A cell editor of the list itself is not leaving it.
+      QWidget* foco = QApplication::focusWidget();
+      if (foco && cxGrid1->isAncestorOf(foco)) return;
+      if (ListaFilha* grupos = Lista("Q_GeraSaidaEstoque")) {
+        if (grupos->Consulta().IsEditing()) grupos->Consulta().Post();
+      }
+    }));
+  }
   LigaClique(b_modificaDanfe, [this] { b_modificaDanfeClick(); });
   LigaClique(DBCheckBox37, [this] { DBCheckBox37Click(); });
   LigaClique(chkRetencaoICMSFrete, [this] { chkRetencaoICMSFreteClick(); });
