@@ -74,6 +74,13 @@ const char kModalidadePadraoSql[] =
     " WHERE CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9)\n"
     " ORDER BY CODIGO_MODALIDADE_FRETE";
 
+const char kTipoCargaSql[] = "SELECT * FROM vorta_fis.v_tipo_carga";
+
+const char kProdutoPredominanteSql[] =
+    "SELECT CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\", SEQUENCIAL_PRODUTO\n"
+    "  FROM vorta_ven.v_produto\n"
+    " WHERE ATIVO = 'D'";
+
 const char kPermiteCamaraSql[] =
     "SELECT PERMITE_ENDERECAR_CAMARA FROM VORTA_PCP.PARAMETRO_BALANCA\n"
     " WHERE ESTACAO = :ESTACAO AND CODIGO_EMPRESA = :CODIGO_EMPRESA";
@@ -106,12 +113,16 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
       {&Q_LayoutIntegracaoMonitoramento, "Q_LayoutIntegracaoMonitoramento"},
       {&Q_TipoMonitoramento, "Q_TipoMonitoramento"},
       {&Q_ModalidadePadrao, "Q_ModalidadePadrao"},
+      {&Qr_TipoCarga, "Qr_TipoCarga"},
+      {&Qr_ProdutoPredominante, "Qr_ProdutoPredominante"},
   };
   Q_Empresa.SetSQL(QString::fromUtf8(kEmpresaSql));
   Q_LayoutIntegracao.SetSQL(QString::fromUtf8(kLayoutIntegracaoSql));
   Q_LayoutIntegracaoMonitoramento.SetSQL(QString::fromUtf8(kLayoutIntegracaoMonitoramentoSql));
   Q_TipoMonitoramento.SetSQL(QString::fromUtf8(kTipoMonitoramentoSql));
   Q_ModalidadePadrao.SetSQL(QString::fromUtf8(kModalidadePadraoSql));
+  Qr_TipoCarga.SetSQL(QString::fromUtf8(kTipoCargaSql));
+  Qr_ProdutoPredominante.SetSQL(QString::fromUtf8(kProdutoPredominanteSql));
 
   auto* layout = new QVBoxLayout(ClientArea());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -332,8 +343,9 @@ void TF_ParametrosVendaDetalhe::PreparaLinha() {
   // A row is loaded: module-wide "last accepted" codes belong to the previous one.
   erp::parameters::LookupEngine::ResetLastAccepted();
   dsMainTable.SetDataSet(MainTable);
-  for (Query* list : {&Q_Empresa, &Q_LayoutIntegracao, &Q_LayoutIntegracaoMonitoramento,
-                      &Q_TipoMonitoramento, &Q_ModalidadePadrao}) {
+  for (Query* list :
+       {&Q_Empresa, &Q_LayoutIntegracao, &Q_LayoutIntegracaoMonitoramento, &Q_TipoMonitoramento,
+        &Q_ModalidadePadrao, &Qr_TipoCarga, &Qr_ProdutoPredominante}) {
     Conecta(*list);
   }
 }
@@ -413,8 +425,8 @@ void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp() {
 }
 
 void TF_ParametrosVendaDetalhe::PageControl1Change() {
-  // Pending: Qr_TipoCarga and Qr_ProdutoPredominante are closed on every tab change.
   if (!PageControl1 || building_) return;
+  abas_->faturamento.FechaListasDaGrade();
   QWidget* page = PageControl1->currentWidget();
   for (erp::parameters::tabs::TabUnit* aba : abas_->Todas()) {
     if (aba->Page() == page) aba->PageShown();

@@ -79,6 +79,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   erp::db::Query Q_LayoutIntegracaoMonitoramento;
   erp::db::Query Q_TipoMonitoramento;
   erp::db::Query Q_ModalidadePadrao;
+  // Lists of the billing grid's look-up rows (read while the billing tab is in front).
+  erp::db::Query Qr_TipoCarga;
+  erp::db::Query Qr_ProdutoPredominante;
 
   // The child lists of the row's company (lists/ListasFilhas.h).
   erp::parameters::ListasDoEditor& Listas() const { return *listas_; }

@@ -26,7 +26,7 @@ TEST(EditorPagesLayout, EveryDialogReadsWhole) {
   struct Case {
     const char* button;
   };
-  const Case cases[] = {{"btnNovaModalidadeFrete"}};
+  const Case cases[] = {{"btnNovaModalidadeFrete"}, {"b_modificaDanfe"}};
   erp::test::TelaParametros tela;
   ASSERT_EQ(tela.Altera(1,
                         [&](TF_ParametrosVendaDetalhe& e) {

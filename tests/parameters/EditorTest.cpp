@@ -142,8 +142,10 @@ TEST_F(EditorTest, SettingsOfSeveralKindsAreSavedAndShownAgain) {
       continue;
     }
     const auto tab = erp::parameters::TabOf(c);
+    // (The NF-e environment is fixed once it is production, as it is for company 1.)
     if (radioName.isEmpty() && c.kind == erp::parameters::ControlKind::RadioGroup &&
-        tab == erp::parameters::ParamTab::Faturamento && erp::parameters::FindColumn(c.column)) {
+        tab == erp::parameters::ParamTab::Faturamento && erp::parameters::FindColumn(c.column) &&
+        c.column != u"IDENTIFICACAO_AMBIENTE_NFE") {
       radioName = c.name.toString();
       radioColumn = c.column.toString();
     }

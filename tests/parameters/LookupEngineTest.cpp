@@ -688,6 +688,9 @@ TEST(LookupEngineOnTheEditor, EveryBillingMemberSearchesAndDescribesWhatIsTyped)
   tela.Altera(1, [&](TF_ParametrosVendaDetalhe& e) {
     QWidget* billing = e.Controle(QStringLiteral("TabSheet5"));
     ASSERT_NE(billing, nullptr);
+    // The freight retention's CFOP is typed only while the retention is on.
+    e.MainTable->FieldByName(QStringLiteral("RETENCAO_ICMS_FRETE"))
+        .SetValue(Value(QStringLiteral("1")));
     for (const LookupMember& m : LookupMembers()) {
       auto* edit = qobject_cast<QLineEdit*>(e.Controle(m.edit.toString()));
       if (!edit || !billing->isAncestorOf(edit)) continue;

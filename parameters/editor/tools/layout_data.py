@@ -458,7 +458,8 @@ c("LF", "dbeObjetoCusto", "OBJETO_CUSTO_FUNDEINFRA", "Objeto Custo",
   btn="btnObjetoCustoFundeinfra", label="lblDescricaoObjetoCusto")
 c("T", "dbePrefixoDocumento", "PREFIXO_DOCUMENTO_FUNDEINFRA", "Prefixo Documento")
 c("SP", "dbsDiaVencimento", "DIAS_VENCIMENTO_FUNDEINFRA", "Dia Vencimento")
-c("CB", "cbkVencimentoProximoMes", "VENCIMENTO_PROX_MES_FUNDEINFRA", "Vencimento no Próximo Mês")
+c("CB", "cbkVencimentoProximoMes", "VENCIMENTO_PROX_MES_FUNDEINFRA", "Vencimento no Próximo Mês",
+  flags="line")
 c("RG", "cxDBRadioGroup6", "RECOLHIMENTO_FUNDEINFRA", "Recolhimento", columns=2)
 at("TabSheet23")
 c("CB", "DBCheckBox63", "GERA_ESTOQUE_IMPORTACAO_NOTA", "Gerar Saída do Estoque")
@@ -483,7 +484,10 @@ c("CB", "DBCheckBox76", "INCLUIR_LINHA_DIGITAVEL_DANFE",
   "Incluir Linha Digitável do Boleto (Disponível para Boletos Norvanta)")
 c("CB", "DBCheckBox71", "NAO_IMPRIMIR_INF_COMP_IMPOSTOS",
   "Não incluir resumo de impostos nas informações complementares (ICMS,PIS/COFINS)")
-at("tsVolumeProduto")
+grp("grbVolumeProduto",
+    "Inclua aqui os produtos que devem assumir a quantidade de volume da Nota Fiscal",
+    "tsVolumeProduto", named=False)
+at("grbVolumeProduto")
 c("G", "cxVolumeProduto", ds="Q_VolumeProduto")
 c("B", "btnAdicionaVolume", cap="Ad&iciona")
 c("B", "btnExcluirVolume", cap="Excl&ui")
@@ -514,7 +518,7 @@ c("CB", "DBCheckBox52", "CALCULA_FRETE_AUTOMATICO",
 c("CB", "DBCheckBox55", "IMPRIME_ICMS_FRETE_NOTA", "Imprime ICMS Frete nas Observações da Nota")
 c("CB", "chkRetencaoICMSFrete", "RETENCAO_ICMS_FRETE",
   "Gerar Retenção ICMS Frete sobre operações Interestaduais")
-c("N", "edtAliquotaICMSFrete", "RETENCAO_ICMS_FRETE_ALIQUOTA", "Aliquota")
+c("N", "edtAliquotaICMSFrete", "RETENCAO_ICMS_FRETE_ALIQUOTA", "Aliquota", flags="line", w=6)
 c("LF", "edtCFOPICMSFrete", "RETENCAO_ICMS_FRETE_CFOP", "CFOP", btn="btnCFOPICMSFrete",
   label="DBText45", desc="RETENCAO_ICMS_FRETE_CFOP_DESC")
 at("tabFreteModalidade")
