@@ -3,10 +3,12 @@
 # build/ (optimised, warnings as errors: the build scripts/run.sh starts), then builds the suite
 # under AddressSanitizer and UBSan in build-asan/ and runs every CTest test there, so that a
 # memory error or undefined behaviour in any test fails the run. The suite runs once, in the
-# sanitizer build; build/ is only built. Extra arguments go to CTest.
+# sanitizer build; in build/ only the program (host, module, erpdb) is built, with its warnings
+# checked optimised: the tests are compiled, warnings as errors too, in the sanitizer build.
+# Extra arguments go to CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/format.sh" --check
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" --target erphost ParametrosVenda erpdb
 bash "$root/scripts/sanitize.sh" "$@"
