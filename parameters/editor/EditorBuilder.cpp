@@ -89,7 +89,6 @@ struct EditorBuilder::Place {
   const ContainerInfo* info = nullptr;  // null for the form's own area
   QWidget* owner = nullptr;
   std::vector<Item> items;
-  bool growsInHeight = false;  // holds something that takes the height it is given
 };
 
 EditorBuilder::EditorBuilder(QWidget* form, erp::db::DataSource* mainSource)
@@ -469,7 +468,6 @@ void EditorBuilder::LayOut(Place& place) {
     outer->setStretch(0, 0);
     outer->addStretch(1);
   }
-  place.growsInHeight = anyGrows;
   if (info) grows_[Str(info->name)] = anyGrows;
 }
 

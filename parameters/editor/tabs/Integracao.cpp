@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -199,13 +198,13 @@ void Integracao::RegraCanalVendas() {
   erp::db::Query* canal = editor.Listas().Consulta(QStringLiteral("Q_BuscaCanalVendas"));
   erp::db::Field* id = Column("ID_CANAL_VENDAS");
   erp::db::Field* descricao = Column("DESCRICAO_CANAL_VENDAS");
-  if (!canal || !id || !descricao || !editor.MainTable) return;
+  erp::db::Field* tipoCliente = Column("CODIGO_TIPO_CLIENTE");
+  erp::db::Field* tipoAtendimento = Column("ID_TIPO_ATENDIMENTO");
+  if (!canal || !id || !descricao || !tipoCliente || !tipoAtendimento) return;
   canal->Close();
   canal->SetConnection(editor.MainTable->GetConnection());
-  canal->ParamByName(QStringLiteral("CODIGO_TIPO_CLIENTE")) =
-      Column("CODIGO_TIPO_CLIENTE")->AsValue();
-  canal->ParamByName(QStringLiteral("ID_TIPO_ATENDIMENTO")) =
-      Column("ID_TIPO_ATENDIMENTO")->AsValue();
+  canal->ParamByName(QStringLiteral("CODIGO_TIPO_CLIENTE")) = tipoCliente->AsValue();
+  canal->ParamByName(QStringLiteral("ID_TIPO_ATENDIMENTO")) = tipoAtendimento->AsValue();
   canal->Open();
   if (canal->IsEmpty()) {
     id->Clear();
