@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/FieldBinding.h"
+#include "platform/ui/MemoBinding.h"
 
 using erp::db::Value;
 
@@ -35,6 +36,12 @@ RecepcaoProdutos::RecepcaoProdutos(TF_ParametrosVendaDetalhe& e, DataRules& rule
   FIND_CONTROL(SpB_SetorResponsavel);
   FIND_CONTROL(SpB_MotivoBloqueio);
   FIND_CONTROL(Memo_ObservacaoBloqueioEtiquetas);
+
+  // The blocking note holds at most 400 characters.
+  if (auto* memo = qobject_cast<erp::ui::MemoBinding*>(
+          erp::ui::FieldBinding::Of(Memo_ObservacaoBloqueioEtiquetas))) {
+    memo->SetMaxLength(400);
+  }
 
   Follow("HabilitaPalletAutomatico", {"PALLETIZA_AUTOMATICO_RECEPCAO"},
          [this] { HabilitaPalletAutomatico(); });
