@@ -392,6 +392,111 @@ TEST_F(RecepcaoIcmsCertificadoTest, TheAdvanceAccountDecidesItsCostObject) {
   });
 }
 
+// --- Exit checks of these tabs' look-up code fields ---------------------------------------------
+
+// Each code typed and left: whether leaving is allowed, the message shown, and the columns then.
+TEST_F(RecepcaoIcmsCertificadoTest, TypedCodesAreCheckedOnExit) {
+  struct Caso {
+    const char* edit;
+    const char* codigo;
+    bool sai;
+    const char* mensagem;                                      // empty: none
+    std::vector<std::pair<const char*, const char*>> colunas;  // "" for null
+  };
+  const Caso casos[] = {
+      // A supplier without an entity reads as inactive; a supplier not active is unknown.
+      {"DBEdit12",
+       "1",
+       false,
+       "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o "
+       "Cadastro de Entidades! ",
+       {{"FORNECEDOR_ICMS", "1"}}},
+      {"DBEdit12",
+       "5",
+       true,
+       "Fornecedor inexistente ou inativo!",
+       {{"FORNECEDOR_ICMS", ""}, {"RAZAO_SOCIAL_FORNECEDOR_ICMS", ""}}},
+      {"DBEdit95",
+       "1",
+       false,
+       "Essa instrução esta configurada para gerar estorno na comissão do agente. Favor "
+       "Verifique!",
+       {{"INSTRUCAO_COB_CANCELAMENTO", ""}, {"DESC_CANC_COBRANCA_TITULO", ""}}},
+      {"DBEdit95",
+       "2",
+       false,
+       "Instrução de cobrança inválida ou não cadastrada como abatimento!",
+       {{"INSTRUCAO_COB_CANCELAMENTO", ""}}},
+      {"DBEdit95", "3", true, "", {{"DESC_CANC_COBRANCA_TITULO", "Protestar"}}},
+      {"DBEdit96",
+       "1",
+       false,
+       "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!",
+       {{"OCORRENCIA_PAGAR_CANCELAMENTO", ""}}},
+      // An invalid commission kind keeps the typed code, but not the stored kind.
+      {"DBEdit97",
+       "DC",
+       false,
+       "Espédie inválida ou não cadastrada como crédito!",
+       {{"CODIGO_ESPECIE_CREDITO", "DC"}, {"ESPECIE_COMISSAO_CANCELAMENTO", ""}}},
+      // Another company's account is refused; an inactive one of the company's is not.
+      {"DBEDT_Conta",
+       "0054321",
+       false,
+       "Conta Corrente não localizada ou não cadastrada!",
+       {{"CONTA_COMPENSACAO_DEV", ""}, {"CONTA_BANCARIA", ""}}},
+      {"DBEDT_Conta",
+       "0000001",
+       true,
+       "",
+       {{"CONTA_COMPENSACAO_DEV", "4"}, {"DESCRICAO_CONTA", "Conta encerrada"}}},
+      {"DBEDT_BaixaPagar",
+       "4",
+       false,
+       "Tipo de Baixa Pagar não localizado ou não permitido para operação!",
+       {{"TIPO_BAIXA_COMPEN_DEV_PAGAR", ""}}},
+  };
+  Grava(1,
+        QStringLiteral("INSTRUCAO_COB_CANCELAMENTO = NULL, OCORRENCIA_PAGAR_CANCELAMENTO = NULL, "
+                       "ESPECIE_COMISSAO_CANCELAMENTO = NULL"));
+  Altera(1, [&](Editor& e) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.edit) + " " + c.codigo);
+      messages.Clear();
+      OlhaPara(e, QString::fromLatin1(c.edit));
+      EXPECT_EQ(DigitaESai(e, c.edit, QString::fromUtf8(c.codigo)), c.sai);
+      const QString mensagem = QString::fromUtf8(c.mensagem);
+      EXPECT_EQ(messages.Texts(),
+                mensagem.isEmpty() ? std::vector<QString>{} : std::vector<QString>{mensagem});
+      for (const auto& [coluna, valor] : c.colunas) {
+        EXPECT_EQ(Texto(e, coluna), QString::fromUtf8(valor)) << coluna;
+      }
+    }
+  });
+}
+
+// A cancellation code, once saved, is shown locked with its search button on the next opening;
+// an empty one stays open.
+TEST_F(RecepcaoIcmsCertificadoTest, CancellationCodesAreSetOnce) {
+  Grava(1,
+        QStringLiteral("INSTRUCAO_COB_CANCELAMENTO = NULL, OCORRENCIA_PAGAR_CANCELAMENTO = NULL, "
+                       "ESPECIE_COMISSAO_CANCELAMENTO = NULL"));
+  Altera(1, [&](Editor& e) {
+    EXPECT_TRUE(Habilitado(e, "DBEdit95"));
+    OlhaPara(e, QStringLiteral("DBEdit95"));
+    EXPECT_TRUE(DigitaESai(e, "DBEdit95", QStringLiteral("3")));
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  for (const QString& m : messages.Texts()) ADD_FAILURE() << m.toStdString();
+  Altera(1, [&](Editor& e) {
+    EXPECT_FALSE(Habilitado(e, "DBEdit95"));
+    EXPECT_FALSE(Habilitado(e, "SpeedButton44"));
+    EXPECT_TRUE(Habilitado(e, "DBEdit96"));
+    EXPECT_TRUE(Habilitado(e, "b_OcorrenciaPagar"));
+  });
+}
+
 // --- The reception permission list -------------------------------------------------------------
 
 TEST_F(RecepcaoIcmsCertificadoTest, ReceptionPermissionsAreStoredAtOnce) {
