@@ -113,7 +113,7 @@ TF_ParametrosVendaDetalheFornecedorUF::TF_ParametrosVendaDetalheFornecedorUF(
           erp::ui::GuardedSlot([this] { btnExcluirClick(); }));
 
   OnShow = [this] { FormShow(); };
-  resize(560, 320);
+  resize(640, 320);
 }
 
 TF_ParametrosVendaDetalheFornecedorUF::~TF_ParametrosVendaDetalheFornecedorUF() {
@@ -136,6 +136,14 @@ void TF_ParametrosVendaDetalheFornecedorUF::FormShow() {
   Q_parametros_uf.Close();
   Q_parametros_uf.ParamByName(kEmpresa) = empresa_;
   Q_parametros_uf.Open();
+  // The state and the code are short; the name takes the rest of the line.
+  QHeaderView* titulos = grdFornecedorUF->horizontalHeader();
+  const QFontMetrics medida(titulos->font());
+  for (const auto& [campo, texto] : {std::pair{kUf, QStringLiteral("UF")},
+                                     std::pair{kFornecedor, QStringLiteral("Código 00000")}}) {
+    const int coluna = grdFornecedorUF->Model()->ColumnOf(campo);
+    if (coluna >= 0) titulos->resizeSection(coluna, medida.horizontalAdvance(texto) + 24);
+  }
 }
 
 void TF_ParametrosVendaDetalheFornecedorUF::Configura() {

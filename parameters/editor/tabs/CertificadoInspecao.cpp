@@ -1,6 +1,7 @@
 #include "parameters/editor/tabs/CertificadoInspecao.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QToolButton>
 
@@ -111,6 +112,17 @@ void CertificadoInspecao::DBGrid3TitleClick(const QString& campo) {
   ListaFilha* lista = Lista();
   if (!lista || !lista->Consulta().Active()) return;
   TCF_DetailGridXE::CliqueTitulo(lista->Consulta(), campo);
+}
+
+void CertificadoInspecao::PageShown() {
+  if (!DBGrid3) return;
+  QHeaderView* titulos = DBGrid3->horizontalHeader();
+  const int codigo = DBGrid3->Model()->ColumnOf(QStringLiteral("ID_PARAMETROS_OBS_CERTIFICADO"));
+  const int geral = DBGrid3->Model()->ColumnOf(QStringLiteral("OBSERVACAO_GERAL"));
+  const QFontMetrics medida(titulos->font());
+  if (codigo >= 0)
+    titulos->resizeSection(codigo, medida.horizontalAdvance(QStringLiteral("Código 0000")) + 24);
+  if (geral >= 0) titulos->resizeSection(geral, DBGrid3->viewport()->width() * 2 / 5);
 }
 
 void CertificadoInspecao::Executa(int operacao) {

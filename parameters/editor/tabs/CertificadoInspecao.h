@@ -33,6 +33,8 @@ class CertificadoInspecao : public TabUnit {
   void b_ModificaObsClick();
   void b_ExcluiObsClick();
   void DBGrid3TitleClick(const QString& campo);
+  // The code is narrow; the general note and the body share the rest of the grid.
+  void PageShown() override;
 
   // The dialog, created with the editor and released with it.
   TF_ParametrosVendaDetalheCertificadoInspecao* Dialogo() const { return dialogo_.get(); }

@@ -738,9 +738,10 @@ c("M", "Memo_ObservacaoBloqueioEtiquetas", "OBSERVACAO", "Observação",
   ds="DS_ObservacaoBloqueioDevolucao", flags="otherds")
 at("tabPermissoesRecepcao")
 c("CB", "chkUtilizaControleVida", "UTILIZA_CONTROLE_VIDA_RECEP", "Utiliza Controle de Vida do Produto")
-c("G", "grdUsuarioPermissaoRecep", ds="Q_PermissoesControleVida")
+# The page is as tall as the longest page of the tab: the list's buttons lie above it, in sight.
 c("B", "btnUsuarioPermissaoPedido", icon="list-add", hint="Adicionar usuário")
 c("B", "btnExcluiUsuarioRecep", icon="list-remove", hint="Excluir usuário")
+c("G", "grdUsuarioPermissaoRecep", ds="Q_PermissoesControleVida")
 
 # --- ICMS -------------------------------------------------------------------------------------
 grp("GroupBox4", "Parâmetros para Pagamento da Guia de ICMS", "TabSheet8")
