@@ -497,6 +497,20 @@ TEST_F(RecepcaoIcmsCertificadoTest, CancellationCodesAreSetOnce) {
   });
 }
 
+// The local company picked in its list is stored and described.
+TEST_F(RecepcaoIcmsCertificadoTest, TheLocalCompanyPickedIsStored) {
+  module.Exec(QStringLiteral("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_ICMS_ST_ANTECIPADO = 1"));
+  screen->btnLocalizaClick();
+  Altera(1, [&](Editor& e) {
+    OlhaPara(e, QStringLiteral("DBEdit88"));
+    EscolheNaPesquisa(
+        [&] { e.ControleAs<QAbstractButton>(QStringLiteral("b_empresaLocal"))->click(); },
+        QStringLiteral("Código Empresa"), Value(3));
+    EXPECT_EQ(Col(e, "EMPRESA_LOCAL_ICMSST_ANT").AsInteger(), 3);
+    EXPECT_FALSE(Texto(e, "EMPRESA_ICMS_ANT").isEmpty());
+  });
+}
+
 // --- The reception permission list -------------------------------------------------------------
 
 TEST_F(RecepcaoIcmsCertificadoTest, ReceptionPermissionsAreStoredAtOnce) {
@@ -567,7 +581,21 @@ TEST_F(RecepcaoIcmsCertificadoTest, TheListsRefuseAUserWithoutTheRight) {
                  erp::db::SilentAbort);
     EXPECT_EQ(messages.Texts(MessageKind::Warning),
               std::vector<QString>{TCF_DetailGridXE::UpdateDeniedText()});
+    // The suppliers-by-state dialog writes at once: it refuses too, before any search.
+    erp::ui::ModalHookScope hook([&](QDialog& d) {
+      auto& dialogo = dynamic_cast<TF_ParametrosVendaDetalheFornecedorUF&>(d);
+      messages.Clear();
+      int pesquisas = 0;
+      erp::ui::ModalHookScope pesquisa([&](QDialog&) { ++pesquisas; });
+      dialogo.btnAdiciona->click();
+      dialogo.btnExcluir->click();
+      EXPECT_EQ(pesquisas, 0);
+      EXPECT_EQ(messages.Texts(MessageKind::Warning),
+                std::vector<QString>(2, TCF_DetailGridXE::UpdateDeniedText()));
+    });
+    e.ControleAs<QAbstractButton>(QStringLiteral("b_configurarUF"))->click();
   });
+  EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM VORTA_VEN.PARAMETROS_FORNECEDOR_UF")), 2);
   EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM VORTA_VEN.PERMISSAO_CONTROLE_VIDA_RECEP")),
             1);
 }
@@ -658,6 +686,35 @@ TEST_F(RecepcaoIcmsCertificadoTest, CertificateNotesRoundTripThroughTheirDialog)
     EXPECT_EQ(notas(), 1);
     EXPECT_EQ(q.RecordCount(), 1);
   });
+}
+
+// "&Novo" in the dialog saves the row typed and goes on with a fresh row of its own number.
+TEST_F(RecepcaoIcmsCertificadoTest, NovoInTheCertificateDialogSavesAndStartsAnother) {
+  Altera(1, [&](Editor& e) {
+    QStringList codigos;
+    erp::ui::ModalHookScope hook([&](QDialog& d) {
+      auto& dialogo = dynamic_cast<TF_ParametrosVendaDetalheCertificadoInspecao&>(d);
+      codigos << dialogo.DBText1->text();
+      static_cast<erp::ui::MemoBinding*>(erp::ui::FieldBinding::Of(dialogo.DBMemo1))
+          ->SetText(QStringLiteral("Primeira"));
+      dialogo.B_Novo->click();
+      codigos << dialogo.DBText1->text();
+      EXPECT_EQ(dialogo.focusWidget(), dialogo.DBMemo1);
+      EXPECT_TRUE(dialogo.DBMemo1->toPlainText().isEmpty());
+      static_cast<erp::ui::MemoBinding*>(erp::ui::FieldBinding::Of(dialogo.DBMemo1))
+          ->SetText(QStringLiteral("Segunda"));
+      dialogo.B_Grava->click();
+    });
+    OlhaPara(e, QStringLiteral("DBGrid3"));
+    e.ControleAs<QToolButton>(QStringLiteral("b_AdicionaObs"))->click();
+    ASSERT_EQ(codigos.size(), 2);
+    EXPECT_NE(codigos[0], codigos[1]);
+    EXPECT_EQ(e.Consulta(QStringLiteral("Q_Certificado_Inspecao"))->RecordCount(), 3);
+  });
+  EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM VORTA_VEN.PARAMETROS_OBS_CERTIFICADO "
+                                 "WHERE OBSERVACAO_GERAL IN ('Primeira', 'Segunda') AND "
+                                 "CODIGO_EMPRESA = 1")),
+            2);
 }
 
 // A body longer than the grid shows is edited and stored whole: changing only "Observação Geral"
