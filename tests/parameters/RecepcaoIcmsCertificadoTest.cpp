@@ -450,6 +450,13 @@ TEST_F(RecepcaoIcmsCertificadoTest, TypedCodesAreCheckedOnExit) {
        true,
        "",
        {{"CONTA_COMPENSACAO_DEV", "4"}, {"DESCRICAO_CONTA", "Conta encerrada"}}},
+      // An unknown pallet is only warned about: the number stays.
+      {"dbPalletRecepcaoPrd", "2", true, "", {{"ID_PALLET_RECEPCAO_PRODUTO", "2"}}},
+      {"dbPalletRecepcaoPrd",
+       "99",
+       true,
+       "Pallet informado \"99\" não encontrado!",
+       {{"ID_PALLET_RECEPCAO_PRODUTO", "99"}}},
       {"DBEDT_BaixaPagar",
        "4",
        false,
@@ -458,7 +465,7 @@ TEST_F(RecepcaoIcmsCertificadoTest, TypedCodesAreCheckedOnExit) {
   };
   Grava(1,
         QStringLiteral("INSTRUCAO_COB_CANCELAMENTO = NULL, OCORRENCIA_PAGAR_CANCELAMENTO = NULL, "
-                       "ESPECIE_COMISSAO_CANCELAMENTO = NULL"));
+                       "ESPECIE_COMISSAO_CANCELAMENTO = NULL, PALLETIZA_AUTOMATICO_RECEPCAO = 1"));
   Altera(1, [&](Editor& e) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(std::string(c.edit) + " " + c.codigo);

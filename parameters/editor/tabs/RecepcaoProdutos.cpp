@@ -37,6 +37,13 @@ RecepcaoProdutos::RecepcaoProdutos(TF_ParametrosVendaDetalhe& e, DataRules& rule
   FIND_CONTROL(SpB_MotivoBloqueio);
   FIND_CONTROL(Memo_ObservacaoBloqueioEtiquetas);
 
+  // A pallet has no description: the row holds its number alone.
+  if (dbPalletRecepcaoPrd && dbPalletRecepcaoPrd->parentWidget()) {
+    for (QLabel* l :
+         dbPalletRecepcaoPrd->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (l != lblPallet) l->hide();
+    }
+  }
   // The blocking note holds at most 400 characters.
   if (auto* memo = qobject_cast<erp::ui::MemoBinding*>(
           erp::ui::FieldBinding::Of(Memo_ObservacaoBloqueioEtiquetas))) {
