@@ -662,6 +662,7 @@ TEST_F(RecepcaoIcmsCertificadoTest, CertificateNotesRoundTripThroughTheirDialog)
       });
       e.ControleAs<QToolButton>(QStringLiteral("b_AdicionaObs"))->click();
     }
+    EXPECT_TRUE(messages.Shown().empty()) << "Sair asks nothing";
     EXPECT_EQ(notas(), 2);
     EXPECT_EQ(q.RecordCount(), 2);
 
