@@ -275,13 +275,12 @@ TEST_F(RecepcaoIcmsCertificadoTest, BlockingStartsWithTheDefaultNote) {
   const QString padrao = QString::fromUtf16(erp::parameters::tabs::kObservacaoBloqueioPadrao);
   struct Caso {
     const char* guardada;  // the note as stored (null: none)
-    const char* digitada;  // typed before the click (null: nothing typed)
     QString esperada;
   };
   const Caso casos[] = {
-      {nullptr, nullptr, padrao},
-      {"   ", nullptr, padrao},
-      {"Conferir lote", nullptr, QStringLiteral("Conferir lote")},
+      {nullptr, padrao},
+      {"   ", padrao},
+      {"Conferir lote", QStringLiteral("Conferir lote")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.guardada ? c.guardada : "null");
