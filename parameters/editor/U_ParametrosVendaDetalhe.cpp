@@ -278,7 +278,8 @@ void TF_ParametrosVendaDetalhe::Conecta(Query& list) {
 
 void TF_ParametrosVendaDetalhe::FormCreate() {
   TCF_DetailGridXE::FormCreate();
-  // The three sub-dialogs created with the editor come with their tabs.
+  // The three sub-dialogs created with the editor are made by their tabs (certificate notes,
+  // DANFE history, suppliers by state) and released with them.
 }
 
 void TF_ParametrosVendaDetalhe::FormDestroy() {
@@ -308,16 +309,22 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.expedicao.ReabreLayoutsEtiqueta();
   t.creditoCobranca.HabilitaUsuariosComentario();
   t.creditoCobranca.NormalizaBloqueioNaAlteracao();
+  t.devolucaoNotaSaida.DBCheckBox16Click();
   LePlanoContasUnificado();
   if (alterando && plano_contas_unificado == 1) t.icms.VerificaContasContabeis();
   t.frete.LegendasEmpenho(plano_contas_unificado != 0);
   t.icms.LegendasEmpenho(plano_contas_unificado != 0);
   t.icms.MostraIcmsStAntecipado();
+  t.recepcaoProdutos.HabilitaPalletAutomatico();
+  t.recepcaoProdutos.HabilitaAlmoxarifadoPadraoRecepcao();
   t.faturamento.FixaAmbienteEmissor();
   t.creditoCobranca.MostraValidaTitulosVencidos();
   t.faturamento.MostraPaginasIniciais();
   t.faturamento.HabilitaSaidaEstoqueImportacao();
   t.devolucaoNotaSaida.BloqueiaCamposCancelamentoAbatimento();
+  t.icms.MostraDiasVencimento();
+  t.recepcaoProdutos.chbFormaDevolucaoClick();
+  t.icms.HabilitaTituloSeparado();
   t.faturamento.HabilitaDiasDaGrade();
   Q_TipoMonitoramento.Close();
   Q_TipoMonitoramento.Open();
@@ -329,6 +336,8 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.gerais.MostraPrimeiraPaginaInferior();
   LeEnderecamentoCamara();
   t.pedido.HabilitaTipoValidacaoData();
+  t.recepcaoProdutos.HabilitaBloqueioDevolucao(
+      MainTable->FieldByName(QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO")).AsFloat() == 1);
   t.expedicao.ReabreListas();
   t.expedicao.LeExcecoes();
   t.expedicao.HabilitaBotoesDaGrade();

@@ -145,6 +145,9 @@ TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
     define(e, "PROCESSA_BLOQUEIO_AUTOMATICO", 1);
     define(e, "DESC_HR_EXECUCAO_INADIMPLE", "05:00");
     erp::test::TelaParametros::Digita(e, QStringLiteral("mmDados"), QStringLiteral("A\nB"));
+    // The note is typed only while the automatic blocking is on (company 1 names its sector and
+    // reason).
+    define(e, "ATIVA_BLOQUEIO_DEVOLUCAO", 1);
     erp::test::TelaParametros::Digita(e, QStringLiteral("Memo_ObservacaoBloqueioEtiquetas"),
                                       QStringLiteral("Observação"));
     e.B_Grava->click();

@@ -219,6 +219,14 @@ TEST_F(EditorTest, NewCompanyIsInsertedWithItsObservation) {
     auto* memo = static_cast<erp::ui::MemoBinding*>(
         erp::ui::FieldBinding::Of(e.Controle(QStringLiteral("Memo_ObservacaoBloqueioEtiquetas"))));
     ASSERT_NE(memo, nullptr);
+    // The note is typed only while the automatic blocking is on, with its sector and reason.
+    for (const auto& [coluna, valor] :
+         {std::pair{"ATIVA_BLOQUEIO_DEVOLUCAO", Value(1)},
+          std::pair{"ID_SETOR_INDUSTRIA", Value(1)}, std::pair{"CODIGO_SETOR", Value("01")},
+          std::pair{"ID_MOTIVO_BLOQUEIO", Value(1)},
+          std::pair{"CODIGO_MOTIVO_BLOQUEIO", Value("01")}}) {
+      e.MainTable->FieldByName(QString::fromLatin1(coluna)).SetValue(valor);
+    }
     memo->SetText(QStringLiteral("Bloqueio por devolução"));
     erp::test::AjustaLinhaNova(*e.MainTable);
     e.B_Grava->click();
@@ -252,6 +260,9 @@ TEST_F(EditorTest, CloseQuestionYesNoCancel) {
     const Value obsBefore = Column(1, QStringLiteral("OBSERVACAO"));
     Alter(1, [&](TF_ParametrosVendaDetalhe& e) {
       Edit(e, "DBEdit4")->SetText(QString::number(value));
+      // The note is typed only while the automatic blocking is on (company 1 names its sector and
+      // reason).
+      e.MainTable->FieldByName(QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO")).SetValue(Value(1));
       static_cast<erp::ui::MemoBinding*>(
           erp::ui::FieldBinding::Of(e.Controle(QStringLiteral("Memo_ObservacaoBloqueioEtiquetas"))))
           ->SetText(obs);

@@ -490,12 +490,14 @@ constexpr ListaFilhaDecl kListas[] = {
         .colunaEscolha = u"USUARIO",
         .pergunta = u"Você tem certeza que deseja excluir o registro?",
     },
-    // Sanitary-certificate tab: observation texts of the certificates (certificate dialog).
+    // Sanitary-certificate tab: observation texts of the certificates (certificate dialog). The
+    // grid shows the beginning of the body; the dialog edits the whole text, which is written
+    // back only when it was changed.
     {
         .grade = u"DBGrid3",
         .consulta = u"Q_Certificado_Inspecao",
         .sql = u"SELECT ID_PARAMETROS_OBS_CERTIFICADO, CODIGO_EMPRESA, OBSERVACAO_GERAL,\n"
-               u"       SUBSTR(OBSERVACAO_CORPO, 1, 250) OBSERVACAO_CORPO\n"
+               u"       OBSERVACAO_CORPO, SUBSTR(OBSERVACAO_CORPO, 1, 250) RESUMO_CORPO\n"
                u"  FROM VORTA_VEN.PARAMETROS_OBS_CERTIFICADO\n"
                u" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
         .tabela = u"VORTA_VEN.PARAMETROS_OBS_CERTIFICADO",
@@ -505,7 +507,8 @@ constexpr ListaFilhaDecl kListas[] = {
         .colunaEmpresa = u"CODIGO_EMPRESA",
         .colunas = {{u"ID_PARAMETROS_OBS_CERTIFICADO", u"Código", kColunaInteira},
                     {u"OBSERVACAO_GERAL", u"Observação Geral"},
-                    {u"OBSERVACAO_CORPO", u"Observação Corpo"}},
+                    {u"RESUMO_CORPO", u"Observação Corpo"}},
+        .somenteExibicao = u"RESUMO_CORPO",
         .botaoAdiciona = u"b_AdicionaObs",
         .botaoExclui = u"b_ExcluiObs",
         .adicao = ModoAdicao::Dialogo,

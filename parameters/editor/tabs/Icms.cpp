@@ -7,18 +7,74 @@
 #include <QToolButton>
 
 #include "globals/Funcoes.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/FieldBinding.h"
 
 namespace erp::parameters::tabs {
 
 Icms::Icms(TF_ParametrosVendaDetalhe& e, DataRules& rules) : TabUnit(e, rules, "TabSheet8") {
   FIND_CONTROL(Label18);
   FIND_CONTROL(GroupBox20);
+  FIND_CONTROL(DBcheckIncluiICMSAntecipado);
+  FIND_CONTROL(DBCheckBox68);
+  FIND_CONTROL(Label106);
+  FIND_CONTROL(DBEdit98);
+  FIND_CONTROL(b_configurarUF);
+
+  Follow("HabilitaTituloSeparado", {"INCLUI_ICMS_ANTECIPADO_RECEBER"},
+         [this] { HabilitaTituloSeparado(); });
+  Follow("MostraDiasVencimento", {"GERAR_TITULO_RECEBER_SEPARADO"},
+         [this] { MostraDiasVencimento(); });
+  if (auto* b = DBcheckIncluiICMSAntecipado ? erp::ui::FieldBinding::Of(DBcheckIncluiICMSAntecipado)
+                                            : nullptr) {
+    b->OnUserChange = [this] { DBcheckIncluiICMSAntecipadoClick(); };
+  }
+  if (auto* b = DBCheckBox68 ? erp::ui::FieldBinding::Of(DBCheckBox68) : nullptr) {
+    b->OnUserChange = [this] { DBCheckBox68Click(); };
+  }
+
+  // The ledger-account rule joins the commitment and the advance account, and their cost-object
+  // searches, under the unified chart of accounts.
+  erp::parameters::LookupEngine& lookups = editor.Lookups();
+  lookups.Hooks(QStringLiteral("DBEdit14")).afterCheck = [this](bool) {
+    if (PlanoUnificado()) verifica_conta_contabil(Number("EMPENHO_ICMS"));
+  };
+  lookups.Hooks(QStringLiteral("DBEdit15")).beforeSearch = [this] {
+    if (PlanoUnificado()) verifica_conta_contabil(Number("EMPENHO_ICMS"));
+  };
+  lookups.Hooks(QStringLiteral("DBEdit85")).beforeCheck = [this] {
+    if (PlanoUnificado()) verifica_conta_contabil_st_antecipado(Number("CONTA"));
+  };
+  lookups.Hooks(QStringLiteral("DBEdit86")).beforeSearch = [this] {
+    if (PlanoUnificado()) verifica_conta_contabil_st_antecipado(Number("CONTA"));
+  };
+  // The local company picked in its list is stored as the code's text.
+  lookups.Hooks(QStringLiteral("DBEdit88")).storePick = [](const erp::db::Value& picked) {
+    return picked.IsNull() ? picked : erp::db::Value(picked.AsString());
+  };
+
+  fornecedorUF_ = std::make_unique<TF_ParametrosVendaDetalheFornecedorUF>(&editor, &editor);
+  if (b_configurarUF) {
+    QObject::connect(b_configurarUF, &QToolButton::clicked, b_configurarUF,
+                     erp::ui::GuardedSlot([this] { b_configurarUFClick(); }));
+  }
+}
+
+Icms::~Icms() = default;
+
+bool Icms::PlanoUnificado() const {
+  return editor.plano_contas_unificado == 1;
+}
+
+bool Icms::NaTela() const {
+  return editor.isVisible();
 }
 
 void Icms::LegendasEmpenho(bool contaContabil) {
@@ -100,8 +156,39 @@ void Icms::AplicaObjetoCusto(erp::db::Query& conta, const QString& objeto, const
   }
 }
 
+void Icms::MostraDiasVencimento() {
+  const bool separado = Number("GERAR_TITULO_RECEBER_SEPARADO") == 1;
+  if (Label106) Label106->setVisible(separado);
+  if (DBEdit98) DBEdit98->setVisible(separado);
+}
+
 void Icms::HabilitaTituloSeparado() {
-  // Pending: DBCheckBox68 and the due days of the separate title.
+  if (!DBCheckBox68 || !DBcheckIncluiICMSAntecipado) return;
+  DBCheckBox68->setEnabled(DBcheckIncluiICMSAntecipado->isEnabled() &&
+                           Number("INCLUI_ICMS_ANTECIPADO_RECEBER") == 1);
+}
+
+void Icms::DBcheckIncluiICMSAntecipadoClick() {
+  HabilitaTituloSeparado();
+  if (!NaTela() || Number("INCLUI_ICMS_ANTECIPADO_RECEBER") == 1) return;
+  if (!Editing()) editor.MainTable->Edit();
+  if (erp::db::Field* f = Column("GERAR_TITULO_RECEBER_SEPARADO")) {
+    if (f->AsValue() != erp::db::Value(0)) f->SetValue(erp::db::Value(0));
+  }
+  DBCheckBox68Click();
+}
+
+void Icms::DBCheckBox68Click() {
+  MostraDiasVencimento();
+  if (!NaTela() || Number("GERAR_TITULO_RECEBER_SEPARADO") == 1) return;
+  if (!Editing()) editor.MainTable->Edit();
+  ClearWhileEditing("DIA_VENCIMENTO_TITULO");
+}
+
+void Icms::b_configurarUFClick() {
+  if (!editor.MainTable || !fornecedorUF_) return;
+  fornecedorUF_->Mostra(editor.MainTable->GetConnection(),
+                        editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue());
 }
 
 }  // namespace erp::parameters::tabs

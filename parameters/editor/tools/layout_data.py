@@ -678,19 +678,21 @@ cbs([
      "DATA_BOLETIM_OCORRENCIA_ATUAL"),
     ("chkPermitirReceberProdPesoPadrao",
      "Permitir receber produto com \"Peso Padrão\" por peso livre", "PERMITE_REC_PROD_PESO_PADRAO"),
-    ("DbCbPalletizaAutomatico",
-     "Palletizar automaticamente produtos de Linhas que obrigam Palletização",
-     "PALLETIZA_AUTOMATICO_RECEPCAO"),
 ])
+# The pallet and default-warehouse groups are each headed by the box that opens them.
 grp("grbPallet", "", "tabRecProdutoGeral", named=False)
 at("grbPallet")
-c("LF", "dbPalletRecepcaoPrd", "ID_PALLET_RECEPCAO_PRODUTO", "Pallet", btn="btnPsqPallet")
-at("tabRecProdutoGeral")
-c("CB", "ckbUtilizaAlmoxarifadoPadrao", "UTILIZA_ALMOX_PADRAO_RECEPCAO", "Utiliza Almoxarifado Padrão")
-grp("grbAlmoxarifadoPadrao", "", "tabRecProdutoGeral", named=False)
+c("CB", "DbCbPalletizaAutomatico", "PALLETIZA_AUTOMATICO_RECEPCAO",
+  "Palletizar automaticamente produtos de Linhas que obrigam Palletização", flags="span")
+c("LF", "dbPalletRecepcaoPrd", "ID_PALLET_RECEPCAO_PRODUTO", "Pallet", btn="btnPsqPallet",
+  cl="lblPallet")
+grp("grbAlmoxarifadoPadrao", "", "tabRecProdutoGeral", named=False, flags="beside")
 at("grbAlmoxarifadoPadrao")
+c("CB", "ckbUtilizaAlmoxarifadoPadrao", "UTILIZA_ALMOX_PADRAO_RECEPCAO", "Utiliza Almoxarifado Padrão",
+  flags="span")
 c("LF", "edtAlmoxarifadoPadrao", "ALMOXARIFADO_PADRAO_RECEPCAO", "Almoxarifado",
-  btn="btnAlmoxarifadoPadrao", label="txtAlmoxarifadoPadrao", desc="DESCRICAO_ALMOX_DEFAULT")
+  btn="btnAlmoxarifadoPadrao", label="txtAlmoxarifadoPadrao", desc="DESCRICAO_ALMOX_DEFAULT",
+  cl="lblAlmoxarifadoPadrao")
 at("tabRecProdutoGeral")
 c("LF", "dbLayoutTesteira", "ID_LAYOUT_TESTEIRA_RECEPCAO", "Layout Testeira",
   btn="bPsqdbLayoutTesteira", label="DBText41", desc="DESCRICAO_LAYOUT_TST_RECEPCAO")
@@ -699,7 +701,8 @@ c("LF", "dbLayoutTendal", "ID_LAYOUT_TENDAL_RECEPCAO", "Layout Tendal", btn="bPs
 c("LF", "edtEtiquetaLote", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "Layout Etiqueta Lote",
   btn="btnEtiquetaLote", label="txtEtiquetaLote", desc="DESC_LAYOUT_ETQ_LOTE_RECEP")
 grp("grbCamposSolicitados", "Campos Solicitados", "tabRecProdutoGeral", named=False)
-at("grbCamposSolicitados")
+# One row per field: the box that asks for it, and whether it is mandatory.
+at(mtx("mtxCamposSolicitados", "grbCamposSolicitados", ["Solicitado", "Obrigatório"]))
 for _cap, _cb, _ccol, _rg, _rcol in [
         ("Data Abate", "DBCheckBox61", "UTILIZA_DATA_ABATE_RECEPCAO", "rdgDataAbate",
          "OBRIGA_DATA_ABATE_RECEPCAO"),
@@ -714,19 +717,19 @@ for _cap, _cb, _ccol, _rg, _rcol in [
         ("Qtde Peças", "chkQtdePecas", "UTILIZA_QTDE_PECAS_RECEPCAO", "rdgPecas",
          "OBRIGA_QTDE_PECAS_RECEPCAO")]:
     c("CB", _cb, _ccol, _cap)
-    c("RG", _rg, _rcol, "Obrigatório", columns=2)
+    c("RG", _rg, _rcol, "", columns=2)
 at("tabRecProdutoDevEntradaFisica")
 c("LF", "DBEdit49", "ALMOXARIFADO_DEVOLUCAO", "Almoxarifado", btn="SpeedButton37", label="DBText43",
   desc="NOME_ALMOXARIFADO_DEVOLUCAO")
-c("CB", "chbFormaDevolucao", "FORMA_DEVOLUCAO_PALLET", "Utiliza Forma Devolução Pallet")
 grp("grbFormaDevolucao", "", "tabRecProdutoDevEntradaFisica", named=False)
 at("grbFormaDevolucao")
+c("CB", "chbFormaDevolucao", "FORMA_DEVOLUCAO_PALLET", "Utiliza Forma Devolução Pallet",
+  flags="span")
 c("RG", "rdgFormaDevolucao", "MONTAR_PALLET_DEVOLUCAO", "", columns=1)
-at("tabRecProdutoDevEntradaFisica")
-c("CB", "CkB_AtivaBloqueioAutomaticoEtiquetas", "ATIVA_BLOQUEIO_DEVOLUCAO",
-  "Ativa Bloqueio Automático de Etiquetas Recepcionadas por Devolução")
 grp("grbBloqueioDevolucao", "", "tabRecProdutoDevEntradaFisica", named=False)
 at("grbBloqueioDevolucao")
+c("CB", "CkB_AtivaBloqueioAutomaticoEtiquetas", "ATIVA_BLOQUEIO_DEVOLUCAO",
+  "Ativa Bloqueio Automático de Etiquetas Recepcionadas por Devolução", flags="span")
 c("LF", "Edit_CodigoSetor", "CODIGO_SETOR", "Setor Responsável", btn="SpB_SetorResponsavel",
   label="DBText11", desc="DESCRICAO_SETOR", more="ID_SETOR_INDUSTRIA")
 c("LF", "Edt_CodigoMotivoBloqueio", "CODIGO_MOTIVO_BLOQUEIO", "Motivo Bloqueio",
@@ -735,9 +738,10 @@ c("M", "Memo_ObservacaoBloqueioEtiquetas", "OBSERVACAO", "Observação",
   ds="DS_ObservacaoBloqueioDevolucao", flags="otherds")
 at("tabPermissoesRecepcao")
 c("CB", "chkUtilizaControleVida", "UTILIZA_CONTROLE_VIDA_RECEP", "Utiliza Controle de Vida do Produto")
-c("G", "grdUsuarioPermissaoRecep", ds="Q_PermissoesControleVida")
+# The page is as tall as the longest page of the tab: the list's buttons lie above it, in sight.
 c("B", "btnUsuarioPermissaoPedido", icon="list-add", hint="Adicionar usuário")
 c("B", "btnExcluiUsuarioRecep", icon="list-remove", hint="Excluir usuário")
+c("G", "grdUsuarioPermissaoRecep", ds="Q_PermissoesControleVida")
 
 # --- ICMS -------------------------------------------------------------------------------------
 grp("GroupBox4", "Parâmetros para Pagamento da Guia de ICMS", "TabSheet8")
@@ -752,7 +756,7 @@ grp("quadroStAntecipado", "Dados do Título a Pagar", "GroupBox20")
 at("quadroStAntecipado")
 lf("DBEdit88", "EMPRESA_LOCAL_ICMSST_ANT", "Empresa Local", "b_empresaLocal", "EMPRESA_ICMS_ANT")
 c("B", "b_configurarUF", cap="&Configurar por UF...",
-  hint="Abre tela de Configuração de fornecedor por UF")
+  hint="Abre tela de Configuração de fornecedor por UF", flags="line")
 lf("DBEdit85", "CONTA", "Conta Contábil", "b_empenho_ant", "NOME_CONTA_ICMS_ANT",
    more="CONTA_CONTABIL_ICMSST_ANT")
 lf("DBEdit86", "OBJETO_CUSTO_ICMSST_ANT", "Objeto de Custo", "b_objeto_custo", "NOME_OBJETO_CST_ANT")
@@ -915,7 +919,7 @@ c("B", "b_ModificaObs", cap="Modifica")
 c("B", "b_ExcluiObs", cap="Exclui")
 grp("GroupBox16", "Parâmetros de Impressão", "TabSheet10")
 at("GroupBox16")
-c("T", "DBEdit65", "SERIE_CERTIFICADO", "Série Certificado")
+c("T", "DBEdit65", "SERIE_CERTIFICADO", "Série Certificado", w=10)
 c("N", "DBEdit66", "GRAUS_CERTIFICADO", "Graus")
 c("N", "DBEdit67", "VIAS_CERTIFICADO", "Nº de Vias")
 c("CB", "DBCheckBox48", "INFORMAR_NUMERO_SIF", "Informar número SIF")
@@ -926,7 +930,7 @@ c("CB", "DBCheckBox53", "IMP_DT_PROD_VAL_TP_CONSERVACAO",
 at("TabSheet24")
 c("CB", "DBCheckBox16", "ABATIMENTO_TITULO_DEVOLUCAO", "Utiliza Abatimento de Título")
 lf("DBEdit23", "CODIGO_BAIXA_DEVOLUCAO", "Tipo Baixa", "b_BaixaDev", "DESCRICAO_BAIXA_DEVOLUCAO",
-   label="DBText14")
+   label="DBText14", cl="lblTipoBaixa")
 c("CB", "DBCheckBox43", "INCLUIR_NOTA_DEV_REG_ENTRADA",
   "Incluir Número Nota Venda Na Observação do Registro de Entrada")
 c("CB", "DBCheckBox45", "INCLUIR_FRETES", "Incluir Fretes")
