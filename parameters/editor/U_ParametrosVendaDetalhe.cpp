@@ -313,12 +313,14 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.frete.LegendasEmpenho(plano_contas_unificado != 0);
   t.icms.LegendasEmpenho(plano_contas_unificado != 0);
   t.icms.MostraIcmsStAntecipado();
+  t.faturamento.DBCheckBox37Click();
   t.faturamento.FixaAmbienteEmissor();
   t.creditoCobranca.MostraValidaTitulosVencidos();
   t.faturamento.MostraPaginasIniciais();
   t.faturamento.HabilitaSaidaEstoqueImportacao();
   t.devolucaoNotaSaida.BloqueiaCamposCancelamentoAbatimento();
   t.faturamento.HabilitaDiasDaGrade();
+  t.faturamento.MostraRetencaoIcmsFrete();
   Q_TipoMonitoramento.Close();
   Q_TipoMonitoramento.Open();
   Q_LayoutIntegracaoMonitoramento.Close();
@@ -328,6 +330,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.pedido.MostraPedidoWeb();
   t.gerais.MostraPrimeiraPaginaInferior();
   LeEnderecamentoCamara();
+  t.faturamento.NormalizaRetornoAutomatico();
   t.pedido.HabilitaTipoValidacaoData();
   t.expedicao.ReabreListas();
   t.expedicao.LeExcecoes();

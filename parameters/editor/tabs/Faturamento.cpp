@@ -13,8 +13,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <iterator>
+#include <string_view>
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
@@ -137,6 +140,19 @@ const char kEntidadeSql[] =
     "  FROM VORTA_VEN.ENTIDADE E\n"
     " WHERE E.ID_ENTIDADE = :ID_ENTIDADE";
 
+const char* const kCodigosFundeinfra[] = {"dbeEmpresaLocal", "dbeEspecie",
+                                          "dbeFornecedor",   "dbeContaContabil",
+                                          "dbeObjetoCusto",  "dbeTipoImpostoFundeinfra"};
+const char* const kBotoesFundeinfra[] = {
+    "btnEmpresaLocalFundeinfra",  "btnEspecieFundeinfra",     "btnFornecedorFundeinfra",
+    "btnContaContabilFundeinfra", "btnObjetoCustoFundeinfra", "btPesquisaImpostoFundeinfra"};
+const char* const kRotulosFundeinfra[] = {
+    "lblDescricaoEmpresaLocal",  "lblDescricaoEspecie",     "lblDescricaoFornecedor",
+    "lblDescricaoContaContabil", "lblDescricaoObjetoCusto", "lblDescricaoImpostoFundeinfra"};
+const char* const kColunasFundeinfra[] = {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA",
+                                          "FORNECEDOR_FUNDEINFRA",    "CONTA_CONTABIL_FUNDEINFRA",
+                                          "OBJETO_CUSTO_FUNDEINFRA",  "TIPO_IMPOSTO_FUNDEINFRA"};
+
 Value Pesquisa(erp::db::Connection* conexao, const QString& sql, int resultado, int coluna,
                int operador) {
   if (F_PesquisaGlobalXE != nullptr) {
@@ -172,6 +188,40 @@ class Evento : public QObject {
  private:
   Tipo tipo_;
   std::function<void()> acao_;
+};
+
+// The start date of a contingency range is typed through the mask "99/99/9999"; an empty mask
+// clears the date, a date that does not exist is refused and nothing is written.
+class MascaraData : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("edtDataInicioContingencia"));
+    edit->setInputMask(QStringLiteral("99/99/9999;_"));
+    return edit;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    const QString texto = static_cast<QLineEdit*>(editor)->text();
+    QString digitos = texto;
+    digitos.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    if (digitos.trimmed().isEmpty()) {
+      model->setData(index, QString(), Qt::EditRole);
+      return;
+    }
+    const QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid()) {
+      erp::ui::RunGuarded(
+          [&] { Messages().Warning(QStringLiteral("\"%1\" não é uma data válida.").arg(texto)); });
+      return;
+    }
+    model->setData(index, data.toString(Qt::ISODate), Qt::EditRole);
+  }
 };
 
 }  // namespace
@@ -317,6 +367,12 @@ void Faturamento::LigaControles() {
     }));
   }
   LigaClique(b_modificaDanfe, [this] { b_modificaDanfeClick(); });
+  for (int i = 0; i < static_cast<int>(std::size(kCodigosFundeinfra)); ++i) {
+    if (auto* e = editor.ControleAs<QLineEdit>(QString::fromLatin1(kCodigosFundeinfra[i]))) {
+      QObject::connect(e, &QLineEdit::textChanged, e,
+                       erp::ui::GuardedSlot([this, i] { CodigoFundeinfraAlterado(i); }));
+    }
+  }
   LigaClique(DBCheckBox37, [this] { DBCheckBox37Click(); });
   LigaClique(chkRetencaoICMSFrete, [this] { chkRetencaoICMSFreteClick(); });
 }
@@ -326,41 +382,7 @@ erp::parameters::ListaFilha* Faturamento::Lista(const char* nome) const {
 }
 
 void Faturamento::LigaListas() {
-  if (ListaFilha* contingencia = Lista("Q_NFE_Contingencia")) {
-    // A range runs upwards; its quantity counts both ends.
-    contingencia->AntesDePostar = [](Query& q) {
-      const double inicial = q.FieldByName(QStringLiteral("NUMERO_INICIAL")).AsFloat();
-      const double final_ = q.FieldByName(QStringLiteral("NUMERO_FINAL")).AsFloat();
-      if (final_ <= inicial) {
-        Messages().Warning(QStringLiteral("O Número Inicial deve ser menor que o Número Final"));
-        erp::db::Abort();
-      }
-      q.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(Value(final_ - inicial + 1));
-    };
-    // The range is removed by its identifier at once (an empty list removes nothing).
-    contingencia->AoExcluir = [this](ListaFilha& lista) {
-      Query& q = lista.Consulta();
-      if (!q.Active()) return;
-      if (q.State() == erp::db::DataSetState::Insert) {
-        q.Cancel();
-        return;
-      }
-      if (lista.EhSomenteLeitura()) {
-        Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-        erp::db::Abort();
-      }
-      editor.RequireDeleteRight();
-      if (!Messages().YesNo(QStringLiteral("Deseja excluir o registro?"))) return;
-      const Value id = q.IsEmpty()
-                           ? Value(0)
-                           : q.FieldByName(QStringLiteral("ID_PARAM_NFE_CONTINGENCIA")).AsValue();
-      Query exclui(q.GetConnection());
-      exclui.SetSQL(QString::fromLatin1(kExcluiContingenciaSql));
-      exclui.ParamByName(QStringLiteral("id_param_nfe_contingencia")) = id;
-      exclui.ExecSQL();
-      lista.Reabre();
-    };
-  }
+  if (ListaFilha* contingencia = Lista("Q_NFE_Contingencia")) LigaContingencia(*contingencia);
   if (ListaFilha* xml = Lista("Q_Autorizacao_Download_XML")) {
     // The new row shows its entity's code, name and document at once.
     xml->AntesDePostar = [](Query& q) {
@@ -377,6 +399,76 @@ void Faturamento::LigaListas() {
       }
     };
   }
+}
+
+void Faturamento::LigaContingencia(ListaFilha& contingencia) {
+  // A range runs upwards; its quantity counts both ends.
+  contingencia.AntesDePostar = [](Query& q) {
+    const double inicial = q.FieldByName(QStringLiteral("NUMERO_INICIAL")).AsFloat();
+    const double final_ = q.FieldByName(QStringLiteral("NUMERO_FINAL")).AsFloat();
+    if (final_ <= inicial) {
+      Messages().Warning(QStringLiteral("O Número Inicial deve ser menor que o Número Final"));
+      erp::db::Abort();
+    }
+    q.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(Value(final_ - inicial + 1));
+  };
+  // The range is removed by its identifier at once (an empty list removes nothing).
+  contingencia.AoExcluir = [this](ListaFilha& lista) {
+    Query& q = lista.Consulta();
+    if (!q.Active()) return;
+    if (q.State() == erp::db::DataSetState::Insert) {
+      q.Cancel();
+      return;
+    }
+    if (lista.EhSomenteLeitura()) {
+      Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
+      erp::db::Abort();
+    }
+    editor.RequireDeleteRight();
+    if (!Messages().YesNo(QStringLiteral("Deseja excluir o registro?"))) return;
+    const Value id = q.IsEmpty()
+                         ? Value(0)
+                         : q.FieldByName(QStringLiteral("ID_PARAM_NFE_CONTINGENCIA")).AsValue();
+    Query exclui(q.GetConnection());
+    exclui.SetSQL(QString::fromLatin1(kExcluiContingenciaSql));
+    exclui.ParamByName(QStringLiteral("id_param_nfe_contingencia")) = id;
+    exclui.ExecSQL();
+    lista.Reabre();
+  };
+
+  // Stored ranges are only read: the list takes typing while a new range is being entered, and
+  // its start date through the date mask.
+  ListaFilha* lista = &contingencia;
+  Query& q = contingencia.Consulta();
+  const auto somenteLeitura = [lista](bool on) {
+    if (erp::ui::DataGrid* grade = lista->Grade())
+      grade->SetReadOnly(on || lista->EhSomenteLeitura());
+  };
+  q.AfterOpen = [anterior = q.AfterOpen, somenteLeitura, lista](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(true);
+    if (erp::ui::DataGrid* grade = lista->Grade()) {
+      const int coluna = grade->Model()->ColumnOf(QStringLiteral("DATA_INICIO"));
+      if (coluna >= 0 && !dynamic_cast<MascaraData*>(grade->itemDelegateForColumn(coluna))) {
+        grade->setItemDelegateForColumn(coluna, new MascaraData(grade));
+      }
+    }
+  };
+  q.AfterInsert = [anterior = q.AfterInsert, somenteLeitura](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(false);
+  };
+  q.AfterCancel = [anterior = q.AfterCancel, somenteLeitura](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(true);
+  };
+  // A range posted (and written) is read back from the table; during the editor's save the row
+  // waits for the row's transaction and the editor closes afterwards.
+  q.AfterPost = [anterior = q.AfterPost, somenteLeitura, lista](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(true);
+    if (!lista->Gravando()) lista->Reabre();
+  };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -623,6 +715,10 @@ void Faturamento::cxRetornoAutomaticoClick() {
   ClearWhileEditing("ID_DESTINO_RECEPCAO");
 }
 
+void Faturamento::NormalizaRetornoAutomatico() {
+  StoreNullAsUnchecked(cxRetornoAutomatico);
+}
+
 // ---------------------------------------------------------------------------------------------
 // NF-e
 
@@ -687,21 +783,6 @@ void Faturamento::SpeedButton35Click() {
 // ---------------------------------------------------------------------------------------------
 // Fundeinfra
 
-namespace {
-const char* const kCodigosFundeinfra[] = {"dbeEmpresaLocal", "dbeEspecie",
-                                          "dbeFornecedor",   "dbeContaContabil",
-                                          "dbeObjetoCusto",  "dbeTipoImpostoFundeinfra"};
-const char* const kBotoesFundeinfra[] = {
-    "btnEmpresaLocalFundeinfra",  "btnEspecieFundeinfra",     "btnFornecedorFundeinfra",
-    "btnContaContabilFundeinfra", "btnObjetoCustoFundeinfra", "btPesquisaImpostoFundeinfra"};
-const char* const kRotulosFundeinfra[] = {
-    "lblDescricaoEmpresaLocal",  "lblDescricaoEspecie",     "lblDescricaoFornecedor",
-    "lblDescricaoContaContabil", "lblDescricaoObjetoCusto", "lblDescricaoImpostoFundeinfra"};
-const char* const kColunasFundeinfra[] = {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA",
-                                          "FORNECEDOR_FUNDEINFRA",    "CONTA_CONTABIL_FUNDEINFRA",
-                                          "OBJETO_CUSTO_FUNDEINFRA",  "TIPO_IMPOSTO_FUNDEINFRA"};
-}  // namespace
-
 void Faturamento::cbkGerarFundeinfraClick() {
   HabilitaFundeinfra(Number("GERAR_CONTRIBUICAO_FUNDEINFRA") == 1, true);
 }
@@ -725,6 +806,18 @@ void Faturamento::HabilitaFundeinfra(bool status, bool limpa) {
   }
   for (const char* nome : kRotulosFundeinfra) {
     if (auto* l = editor.ControleAs<QLabel>(QString::fromLatin1(nome))) l->clear();
+  }
+}
+
+void Faturamento::CodigoFundeinfraAlterado(int indice) {
+  auto* e = editor.ControleAs<QLineEdit>(QString::fromLatin1(kCodigosFundeinfra[indice]));
+  if (!e || !e->text().trimmed().isEmpty()) return;
+  if (auto* l = editor.ControleAs<QLabel>(QString::fromLatin1(kRotulosFundeinfra[indice]))) {
+    l->clear();
+  }
+  // The tax type shows a description column of the row.
+  if (std::string_view(kCodigosFundeinfra[indice]) == "dbeTipoImpostoFundeinfra") {
+    ClearWhileEditing("DESCRICAO_IMPOSTO");
   }
 }
 
@@ -862,8 +955,10 @@ void Faturamento::HabilitaFechamentoFrete() {
 void Faturamento::DBCheckBox37Click() {
   if (Number("FECHAMENTO_FRETE_FATURAMENTO") == 1 || !Editing()) return;
   // Without freight closing there is no automatic calculation and no retention.
-  Define("CALCULA_FRETE_AUTOMATICO", Value(QStringLiteral("0")));
-  Define("RETENCAO_ICMS_FRETE", Value(QStringLiteral("0")));
+  for (const char* coluna : {"CALCULA_FRETE_AUTOMATICO", "RETENCAO_ICMS_FRETE"}) {
+    erp::db::Field* f = Column(coluna);
+    if (f && (f->IsNull() || f->AsFloat() != 0)) Define(coluna, Value(QStringLiteral("0")));
+  }
   ClearWhileEditing("RETENCAO_ICMS_FRETE_ALIQUOTA");
   ClearWhileEditing("RETENCAO_ICMS_FRETE_CFOP");
   chkRetencaoICMSFreteClick();
@@ -874,6 +969,13 @@ void Faturamento::HabilitaRetencaoIcmsFrete() {
   for (QLineEdit* e : {edtAliquotaICMSFrete, edtCFOPICMSFrete}) {
     if (e) erp::ui::SetReadOnlyWithColour(e, !retem);
   }
+}
+
+void Faturamento::MostraRetencaoIcmsFrete() {
+  if (Number("RETENCAO_ICMS_FRETE") == 1) return;
+  ClearWhileEditing("RETENCAO_ICMS_FRETE_ALIQUOTA");
+  ClearWhileEditing("RETENCAO_ICMS_FRETE_CFOP");
+  ClearWhileEditing("RETENCAO_ICMS_FRETE_CFOP_DESC");
 }
 
 void Faturamento::chkRetencaoICMSFreteClick() {
