@@ -367,6 +367,10 @@ void Faturamento::LigaControles() {
     }));
   }
   LigaClique(b_modificaDanfe, [this] { b_modificaDanfeClick(); });
+  if (QWidget* imposto = editor.Controle(QStringLiteral("dbeTipoImpostoFundeinfra"))) {
+    imposto->installEventFilter(
+        new Evento(imposto, Evento::Saida, [this] { MostraDescricaoImposto(); }));
+  }
   for (int i = 0; i < static_cast<int>(std::size(kCodigosFundeinfra)); ++i) {
     if (auto* e = editor.ControleAs<QLineEdit>(QString::fromLatin1(kCodigosFundeinfra[i]))) {
       QObject::connect(e, &QLineEdit::textChanged, e,
@@ -821,6 +825,15 @@ void Faturamento::CodigoFundeinfraAlterado(int indice) {
   }
 }
 
+void Faturamento::MostraDescricaoImposto() {
+  // The tax type's description is a column of the row: emptied on the label only, the label shows
+  // the column again once the code is checked.
+  if (auto* b = erp::ui::FieldBinding::Of(
+          editor.Controle(QStringLiteral("lblDescricaoImpostoFundeinfra")))) {
+    b->Refresh();
+  }
+}
+
 void Faturamento::tbsFundeinfraShow() {
   // The descriptions are the exit checks' to show; a failing one speaks on entry to the page.
   for (const char* nome : kCodigosFundeinfra) {
@@ -828,6 +841,7 @@ void Faturamento::tbsFundeinfraShow() {
       erp::ui::RunGuarded([b] { b->RunExit(); });
     }
   }
+  MostraDescricaoImposto();
   if (Number("GERAR_CONTRIBUICAO_FUNDEINFRA") != 1) {
     for (const char* nome : kCodigosFundeinfra) {
       if (QWidget* w = editor.Controle(QString::fromLatin1(nome))) {

@@ -168,6 +168,7 @@ class Faturamento : public TabUnit {
   void LigaControles();
   // A Fundeinfra code edit emptied by the user takes its description with it.
   void CodigoFundeinfraAlterado(int indice);
+  void MostraDescricaoImposto();
   bool Fixo(QWidget* grupo) const;
   erp::parameters::ListaFilha* Lista(const char* nome) const;
   // Sets a column of the parameter row (the row enters edit state when it is not editing).
