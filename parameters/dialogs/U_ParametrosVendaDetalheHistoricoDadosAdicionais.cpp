@@ -144,6 +144,11 @@ void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::Mostra(erp::db::Connecti
   Q_historico.ParamByName(QStringLiteral("EMPRESA")) = erp::db::Value(empresa);
   Q_historico.Open();
   Q_historico.First();
+  // Who and when are read whole; the version takes the rest of the line.
+  for (const char* campo : {"USUARIO", "DATA_ALTERACAO"}) {
+    const int c = grdHistorico->Model()->ColumnOf(QString::fromLatin1(campo));
+    if (c >= 0) grdHistorico->resizeColumnToContents(c);
+  }
   const int coluna = grdHistorico->Model()->ColumnOf(kVersao);
   if (coluna >= 0 && !grdHistorico->itemDelegateForColumn(coluna)) {
     grdHistorico->setItemDelegateForColumn(coluna, new CelulaVersao(this, grdHistorico));

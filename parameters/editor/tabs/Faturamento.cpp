@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <iterator>
@@ -224,6 +227,31 @@ class MascaraData : public QStyledItemDelegate {
   }
 };
 
+// The billing tab's ten sub-tabs share one strip: with a narrower margin each caption stays whole
+// at the editor's default width instead of scrolling the first ones away.
+class AbasCompactas : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int valor = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? std::min(valor, 8) : valor;
+  }
+};
+
+// The line (a box layout) that holds the widget inside `layout`, and the widget's place in it.
+QBoxLayout* LinhaDe(QLayout* layout, const QWidget* widget, int& indice) {
+  if (!layout) return nullptr;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == widget) {
+      indice = i;
+      return qobject_cast<QBoxLayout*>(layout);
+    }
+    if (QBoxLayout* dentro = LinhaDe(item->layout(), widget, indice)) return dentro;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Faturamento::Faturamento(TF_ParametrosVendaDetalhe& e, DataRules& rules)
@@ -285,6 +313,17 @@ Faturamento::Faturamento(TF_ParametrosVendaDetalhe& e, DataRules& rules)
   Follow("HabilitaRetencaoIcmsFrete", {"RETENCAO_ICMS_FRETE"},
          [this] { HabilitaRetencaoIcmsFrete(); });
 
+  // The retention's rate is a percentage: its unit follows the edit.
+  if (edtAliquotaICMSFrete && edtAliquotaICMSFrete->parentWidget()) {
+    int indice = -1;
+    if (QBoxLayout* linha =
+            LinhaDe(edtAliquotaICMSFrete->parentWidget()->layout(), edtAliquotaICMSFrete, indice)) {
+      auto* unidade = new QLabel(QStringLiteral("%"), edtAliquotaICMSFrete->parentWidget());
+      unidade->setObjectName(QStringLiteral("lblPercentualAliquotaICMSFrete"));
+      linha->insertWidget(indice + 1, unidade);
+    }
+  }
+
   LigaGrade();
   LigaControles();
   LigaListas();
@@ -322,6 +361,11 @@ void Faturamento::LigaGrade() {
 }
 
 void Faturamento::LigaControles() {
+  if (QTabBar* abas = PageControl4 ? PageControl4->findChild<QTabBar*>() : nullptr) {
+    auto* estilo = new AbasCompactas;
+    estilo->setParent(abas);
+    abas->setStyle(estilo);
+  }
   if (PageControl4) {
     QObject::connect(PageControl4, &QTabWidget::currentChanged, PageControl4,
                      erp::ui::GuardedSlot([this] { PageControl4Change(); }));
@@ -386,6 +430,17 @@ erp::parameters::ListaFilha* Faturamento::Lista(const char* nome) const {
 }
 
 void Faturamento::LigaListas() {
+  // The billing lists show their codes and names whole; the last column takes what is left.
+  for (const char* nome : {"Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "Q_GeraSaidaEstoque",
+                           "Q_VolumeProduto", "Q_ModalidadeFrete"}) {
+    ListaFilha* lista = Lista(nome);
+    if (!lista) continue;
+    Query& q = lista->Consulta();
+    q.AfterOpen = [anterior = q.AfterOpen, lista](Query& consulta) {
+      if (anterior) anterior(consulta);
+      if (erp::ui::DataGrid* grade = lista->Grade()) grade->resizeColumnsToContents();
+    };
+  }
   if (ListaFilha* contingencia = Lista("Q_NFE_Contingencia")) LigaContingencia(*contingencia);
   if (ListaFilha* xml = Lista("Q_Autorizacao_Download_XML")) {
     // The new row shows its entity's code, name and document at once.
