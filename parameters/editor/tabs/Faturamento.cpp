@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -438,7 +439,12 @@ void Faturamento::LigaListas() {
     Query& q = lista->Consulta();
     q.AfterOpen = [anterior = q.AfterOpen, lista](Query& consulta) {
       if (anterior) anterior(consulta);
-      if (erp::ui::DataGrid* grade = lista->Grade()) grade->resizeColumnsToContents();
+      erp::ui::DataGrid* grade = lista->Grade();
+      if (!grade) return;
+      grade->resizeColumnsToContents();
+      // Sized while shown, the last column takes the rest of the line again.
+      grade->horizontalHeader()->setStretchLastSection(false);
+      grade->horizontalHeader()->setStretchLastSection(true);
     };
   }
   if (ListaFilha* contingencia = Lista("Q_NFE_Contingencia")) LigaContingencia(*contingencia);
