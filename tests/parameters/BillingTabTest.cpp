@@ -692,6 +692,49 @@ TEST_F(BillingTabTest, FundeinfraPageDescribesItsCodesAndAnEmptiedCodeDropsItsDe
   EXPECT_TRUE(tela.messages.Texts().empty());
 }
 
+// Codes of the Fundeinfra title that do not exist are refused with their own messages; an account
+// of a company that is neither the connection's company nor one of its branches is not found, and
+// its number is cleared.
+TEST_F(BillingTabTest, UnknownFundeinfraCodesAreRefused) {
+  tela.module.Exec(QStringLiteral(
+      "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, "
+      "CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO) "
+      "VALUES (300, 2199, 'Conta de outra empresa', 3, 1, 1, 0)"));
+  struct Case {
+    const char* edit;
+    const char* typed;
+    erp::ui::MessageKind kind;
+    const char* message;
+    const char* column;  // the code column afterwards ("" when cleared)
+    const char* left;
+  };
+  const Case cases[] = {
+      {"dbeEmpresaLocal", "99", erp::ui::MessageKind::Error, "Empresa não encontrada. Verifique!",
+       "EMPRESA_LOCAL_FUNDEINFRA", "99"},
+      {"dbeEspecie", "99", erp::ui::MessageKind::Warning,
+       "Espécie não encontrada, por favor, verifique!", "ESPECIE_FUNDEINFRA", "99"},
+      {"dbeFornecedor", "99", erp::ui::MessageKind::Warning,
+       "Fornecedor não encontrado. por favor, verifique!", "FORNECEDOR_FUNDEINFRA", "99"},
+      {"dbeContaContabil", "2199", erp::ui::MessageKind::Warning,
+       "Conta Contábil não encontrada, por favor, verifique", "CONTA_CONTABIL_FUNDEINFRA", ""},
+      {"dbeTipoImpostoFundeinfra", "99", erp::ui::MessageKind::Warning,
+       "Tipo de Imposto Fundeinfra não localizado, por favor verifique!", "TIPO_IMPOSTO_FUNDEINFRA",
+       "99"},
+  };
+  Set(1, QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA = '1'"));
+  tela.Altera(1, [&](Editor& e) {
+    ShowPage(e, "tbsFundeinfra");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.edit);
+      tela.messages.Clear();
+      EXPECT_FALSE(TypeAndLeave(e, c.edit, QString::fromLatin1(c.typed)));
+      EXPECT_EQ(tela.messages.Texts(c.kind), std::vector<QString>{QString::fromUtf8(c.message)});
+      EXPECT_EQ(Col(e, c.column), QString::fromLatin1(c.left));
+      TelaParametros::Digita(e, QString::fromLatin1(c.edit), QString());
+    }
+  });
+}
+
 // With the unified chart of accounts, a cost object must be one the account accepts (account 2104
 // has cost centres and only "Logística"); without it, any active object is accepted. A pick in the
 // search is never refused: the search already offers only what the account accepts.
@@ -793,6 +836,29 @@ TEST_F(BillingTabTest, GroupMarksAreWrittenToTheErpsGroups) {
     EXPECT_FALSE(W<QWidget>(e, "DBEdit93")->isEnabled());
   });
   EXPECT_EQ(Count(marked), 4);
+}
+
+// The groups are the ERP's, the same list for every company row.
+TEST_F(BillingTabTest, GroupListIsTheSameForEveryCompany) {
+  QStringList first;
+  for (int company : {1, 2}) {
+    SCOPED_TRACE(company);
+    tela.Altera(company, [&](Editor& e) {
+      ShowPage(e, "TabSheet23");
+      Query& q = *e.Consulta(QStringLiteral("Q_GeraSaidaEstoque"));
+      QStringList groups;
+      for (q.First(); !q.Eof(); q.Next()) {
+        groups << q.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsString() + QLatin1Char('/') +
+                      q.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsString();
+      }
+      EXPECT_EQ(groups.size(), 4);
+      if (first.isEmpty()) {
+        first = groups;
+      } else {
+        EXPECT_EQ(groups, first);
+      }
+    });
+  }
 }
 
 TEST_F(BillingTabTest, VolumeProductsMoveBetweenSearchAndListWithoutDeletion) {
