@@ -300,6 +300,38 @@ TEST_F(BillingTabTest, PhysicalReceptionAndAutomaticReturnExcludeEachOther) {
   });
 }
 
+// As stored, each return box is closed while the other is ticked; a row stored with both ticked
+// keeps both open so that the user can put it right.
+TEST_F(BillingTabTest, ReturnBoxesAsStored) {
+  struct Case {
+    const char* exige;
+    const char* automatico;
+    bool exigeOpen, automaticoOpen;
+  };
+  const Case cases[] = {{"0", "0", true, true},
+                        {"1", "0", true, false},
+                        {"0", "1", false, true},
+                        {"1", "1", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2")
+                     .arg(QString::fromLatin1(c.exige), QString::fromLatin1(c.automatico))
+                     .toStdString());
+    Set(1, QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO = '%1', REALIZA_RECEPCAO_AUTO = '%2'")
+               .arg(QString::fromLatin1(c.exige), QString::fromLatin1(c.automatico)));
+    tela.Altera(1, [&](Editor& e) {
+      EXPECT_EQ(W<QCheckBox>(e, "chkExigeRecpFisRetEstCancelamento")->isEnabled(), c.exigeOpen);
+      EXPECT_EQ(W<QCheckBox>(e, "cxRetornoAutomatico")->isEnabled(), c.automaticoOpen);
+    });
+  }
+  // Both ticked: unticking the automatic return leaves the physical reception alone.
+  tela.Altera(1, [&](Editor& e) {
+    Click(e, "cxRetornoAutomatico");
+    EXPECT_EQ(Col(e, "REALIZA_RECEPCAO_AUTO"), QStringLiteral("0"));
+    EXPECT_FALSE(W<QCheckBox>(e, "cxRetornoAutomatico")->isEnabled());
+    EXPECT_TRUE(W<QCheckBox>(e, "chkExigeRecpFisRetEstCancelamento")->isChecked());
+  });
+}
+
 // A row that never set the automatic return shows it off and stores it so.
 TEST_F(BillingTabTest, AutomaticReturnNeverSetIsStoredAsOff) {
   struct Case {

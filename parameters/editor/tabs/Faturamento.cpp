@@ -754,8 +754,12 @@ void Faturamento::DBEdit11Exit() {
 void Faturamento::HabilitaRetornoEstoque() {
   const bool exige = Number("EXIGE_RECEPCAO_CANCELAMENTO") == 1;
   const bool automatico = Number("REALIZA_RECEPCAO_AUTO") == 1;
-  if (cxRetornoAutomatico) cxRetornoAutomatico->setEnabled(!exige);
-  if (chkExigeRecpFisRetEstCancelamento) chkExigeRecpFisRetEstCancelamento->setEnabled(!automatico);
+  // Each box is closed while the other is ticked; a ticked box stays open, so a row stored with
+  // both ticked can still be put right.
+  if (cxRetornoAutomatico) cxRetornoAutomatico->setEnabled(!exige || automatico);
+  if (chkExigeRecpFisRetEstCancelamento) {
+    chkExigeRecpFisRetEstCancelamento->setEnabled(!automatico || exige);
+  }
   if (edtDestinoRecep) erp::ui::SetEnabledWithColour(edtDestinoRecep, automatico);
   if (btnDestino) btnDestino->setEnabled(automatico);
 }
