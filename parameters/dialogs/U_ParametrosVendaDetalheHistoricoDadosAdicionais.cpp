@@ -1,7 +1,16 @@
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,6 +32,50 @@ const char kHistoricoSql[] =
     "      AND NOME_CAMPO   = 'DADOS_ADICIONAIS_DANFE'\n"
     "      AND CHAVE_TABELA = 'CODIGO_EMPRESA: '||:EMPRESA\n"
     "  ORDER BY DATA_ALTERACAO DESC";
+
+const QString kVersao = QStringLiteral("VERSAO");
+
+// The version's cell: its text on one line and, at its right, the arrow that drops the whole text
+// down.
+class CelulaVersao : public QStyledItemDelegate {
+ public:
+  CelulaVersao(TF_ParametrosVendaDetalheHistoricoDadosAdicionais* dialogo, QObject* parent)
+      : QStyledItemDelegate(parent), dialogo_(dialogo) {}
+
+  static QRect Seta(const QRect& celula) {
+    const int lado = std::min(celula.height(), 18);
+    return QRect(celula.right() - lado + 1, celula.top(), lado, celula.height());
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem texto(option);
+    initStyleOption(&texto, index);
+    texto.text = texto.text.simplified();
+    texto.rect.setRight(Seta(option.rect).left() - 1);
+    const QWidget* w = option.widget;
+    QStyle* estilo = w ? w->style() : QApplication::style();
+    estilo->drawControl(QStyle::CE_ItemViewItem, &texto, painter, w);
+    QStyleOption seta;
+    seta.initFrom(w);
+    seta.rect = Seta(option.rect).adjusted(3, 3, -3, -3);
+    estilo->drawPrimitive(QStyle::PE_IndicatorArrowDown, &seta, painter, w);
+  }
+
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    if (event->type() == QEvent::MouseButtonPress &&
+        Seta(option.rect).contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      dialogo_->grdHistorico->setCurrentIndex(index);
+      dialogo_->AbreVersao();
+      return true;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+  }
+
+ private:
+  TF_ParametrosVendaDetalheHistoricoDadosAdicionais* dialogo_;
+};
 
 }  // namespace
 
@@ -62,6 +115,19 @@ TF_ParametrosVendaDetalheHistoricoDadosAdicionais::
   layout->addWidget(grdHistorico);
   connect(grdHistorico, &QAbstractItemView::doubleClicked, this,
           erp::ui::GuardedSlot([this] { Retornar(); }));
+  grdHistorico->installEventFilter(this);
+
+  pnlVersao = new QFrame(this, Qt::Popup);
+  pnlVersao->setObjectName(QStringLiteral("pnlVersao"));
+  pnlVersao->setFrameShape(QFrame::StyledPanel);
+  auto* popup = new QVBoxLayout(pnlVersao);
+  popup->setContentsMargins(1, 1, 1, 1);
+  mmVersao = new QPlainTextEdit(pnlVersao);
+  mmVersao->setObjectName(QStringLiteral("mmVersao"));
+  mmVersao->setReadOnly(true);
+  mmVersao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  popup->addWidget(mmVersao);
+
   SetActiveControl(grdHistorico);
   resize(820, 420);
 }
@@ -78,8 +144,45 @@ void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::Mostra(erp::db::Connecti
   Q_historico.ParamByName(QStringLiteral("EMPRESA")) = erp::db::Value(empresa);
   Q_historico.Open();
   Q_historico.First();
-  grdHistorico->resizeRowsToContents();
+  // Who and when are read whole; the version takes the rest of the line.
+  for (const char* campo : {"USUARIO", "DATA_ALTERACAO"}) {
+    const int c = grdHistorico->Model()->ColumnOf(QString::fromLatin1(campo));
+    if (c >= 0) grdHistorico->resizeColumnToContents(c);
+  }
+  const int coluna = grdHistorico->Model()->ColumnOf(kVersao);
+  if (coluna >= 0 && !grdHistorico->itemDelegateForColumn(coluna)) {
+    grdHistorico->setItemDelegateForColumn(coluna, new CelulaVersao(this, grdHistorico));
+  }
   erp::ui::ShowModal(*this);
+  pnlVersao->hide();
+}
+
+void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::AbreVersao() {
+  if (!Q_historico.Active() || Q_historico.IsEmpty()) return;
+  mmVersao->setPlainText(Q_historico.FieldByName(kVersao).AsString());
+  const int coluna = grdHistorico->Model()->ColumnOf(kVersao);
+  const int linha = std::max(0, Q_historico.RecNo() - 1);
+  const QRect celula = grdHistorico->visualRect(grdHistorico->Model()->index(linha, coluna));
+  const QPoint canto = grdHistorico->viewport()->mapToGlobal(celula.bottomLeft());
+  pnlVersao->resize(std::max(celula.width(), 360), 220);
+  pnlVersao->move(canto);
+  pnlVersao->show();
+  mmVersao->setFocus(Qt::PopupFocusReason);
+}
+
+bool TF_ParametrosVendaDetalheHistoricoDadosAdicionais::eventFilter(QObject* watched,
+                                                                    QEvent* event) {
+  if (watched == grdHistorico && event->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(event);
+    const bool abre = tecla->key() == Qt::Key_F4 ||
+                      (tecla->key() == Qt::Key_Down && (tecla->modifiers() & Qt::AltModifier));
+    const QModelIndex atual = grdHistorico->currentIndex();
+    if (abre && atual.isValid() && atual.column() == grdHistorico->Model()->ColumnOf(kVersao)) {
+      AbreVersao();
+      return true;
+    }
+  }
+  return TCF_DetailGridXE::eventFilter(watched, event);
 }
 
 void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::Retornar() {
@@ -88,5 +191,6 @@ void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::Retornar() {
     versao = Q_historico.FieldByName(QStringLiteral("VERSAO")).AsString();
   }
   if (Retorna) Retorna(versao);
+  pnlVersao->hide();
   close();
 }

@@ -14,6 +14,9 @@ namespace erp::ui {
 class DataGrid;
 }
 
+class QFrame;
+class QPlainTextEdit;
+
 class TF_ParametrosVendaDetalheHistoricoDadosAdicionais : public TCF_DetailGridXE {
   Q_OBJECT
 
@@ -27,9 +30,18 @@ class TF_ParametrosVendaDetalheHistoricoDadosAdicionais : public TCF_DetailGridX
   // dialog closes.
   void Retornar();
 
+  // The whole text of the current row's version, dropped down under its cell to be read (the
+  // arrow in the cell, Alt+Down or F4 open it; Esc or a click elsewhere closes it).
+  void AbreVersao();
+
   // Receives the version chosen (empty when the list is empty or the version is null).
   std::function<void(const QString&)> Retorna;
 
   erp::db::Query Q_historico;
   erp::ui::DataGrid* grdHistorico = nullptr;
+  QFrame* pnlVersao = nullptr;         // the drop-down
+  QPlainTextEdit* mmVersao = nullptr;  // the version's text, read-only, with a vertical scroll bar
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };

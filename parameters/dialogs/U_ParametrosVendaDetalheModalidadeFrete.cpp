@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "platform/ui/EditBinding.h"
@@ -22,7 +23,13 @@ TF_ParametrosVendaDetalheModalidadeFrete::TF_ParametrosVendaDetalheModalidadeFre
   DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
   cxDBRadioGroup1 = new QGroupBox(ClientArea());
   cxDBRadioGroup1->setObjectName(QStringLiteral("cxDBRadioGroup1"));
-  cxDBRadioGroup1->setFlat(true);  // without frame
+  // Without frame: the three choices sit on the line of their caption.
+  cxDBRadioGroup1->setFlat(true);
+  cxDBRadioGroup1->setStyleSheet(
+      QStringLiteral("QGroupBox#cxDBRadioGroup1 { border: none; margin: 0; padding: 0; }"));
+  // Captions beside their field, right-aligned; a code is short, its description takes the line.
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  DBEdit18->setMaximumWidth(DBEdit18->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 + 16);
   form->addRow(QStringLiteral("Código"), DBEdit18);
   form->addRow(QStringLiteral("Descrição"), DBEdit1);
   form->addRow(QStringLiteral("Tipo Transporte"), cxDBRadioGroup1);
@@ -33,6 +40,8 @@ TF_ParametrosVendaDetalheModalidadeFrete::TF_ParametrosVendaDetalheModalidadeFre
       cxDBRadioGroup1, fonte, QStringLiteral("TIPO_TRANSPORTE"),
       {QStringLiteral("Próprio"), QStringLiteral("Terceiro"), QStringLiteral("-")},
       {Value(QStringLiteral("P")), Value(QStringLiteral("T")), Value(QStringLiteral("X"))}, 3);
+
+  if (QLayout* escolhas = cxDBRadioGroup1->layout()) escolhas->setContentsMargins(0, 0, 0, 0);
 
   SetActiveControl(DBEdit18);
   resize(460, 180);

@@ -315,6 +315,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.frete.LegendasEmpenho(plano_contas_unificado != 0);
   t.icms.LegendasEmpenho(plano_contas_unificado != 0);
   t.icms.MostraIcmsStAntecipado();
+  t.faturamento.DBCheckBox37Click();
   t.recepcaoProdutos.HabilitaPalletAutomatico();
   t.recepcaoProdutos.HabilitaAlmoxarifadoPadraoRecepcao();
   t.faturamento.FixaAmbienteEmissor();
@@ -326,6 +327,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.recepcaoProdutos.chbFormaDevolucaoClick();
   t.icms.HabilitaTituloSeparado();
   t.faturamento.HabilitaDiasDaGrade();
+  t.faturamento.MostraRetencaoIcmsFrete();
   Q_TipoMonitoramento.Close();
   Q_TipoMonitoramento.Open();
   Q_LayoutIntegracaoMonitoramento.Close();
@@ -335,6 +337,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.pedido.MostraPedidoWeb();
   t.gerais.MostraPrimeiraPaginaInferior();
   LeEnderecamentoCamara();
+  t.faturamento.NormalizaRetornoAutomatico();
   t.pedido.HabilitaTipoValidacaoData();
   t.recepcaoProdutos.HabilitaBloqueioDevolucao(
       MainTable->FieldByName(QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO")).AsFloat() == 1);

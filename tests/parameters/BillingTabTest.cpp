@@ -6,18 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
@@ -66,6 +72,16 @@ class BillingTabTest : public ::testing::Test {
   template <class T>
   static T* W(Editor& e, const char* name) {
     return e.ControleAs<T>(QString::fromLatin1(name));
+  }
+  // Types into the named edit and leaves it; false when the exit check keeps the user there.
+  static bool TypeAndLeave(Editor& e, const char* name, const QString& text) {
+    TelaParametros::Digita(e, QString::fromLatin1(name), text);
+    try {
+      erp::ui::FieldBinding::Of(e.Controle(QString::fromLatin1(name)))->RunExit();
+    } catch (const erp::db::SilentAbort&) {
+      return false;
+    }
+    return true;
   }
   static void Click(Editor& e, const char* name) {
     TelaParametros::OlhaPara(e, QString::fromLatin1(name));
@@ -284,6 +300,132 @@ TEST_F(BillingTabTest, PhysicalReceptionAndAutomaticReturnExcludeEachOther) {
   });
 }
 
+// As stored, each return box is closed while the other is ticked; a row stored with both ticked
+// keeps both open so that the user can put it right.
+TEST_F(BillingTabTest, ReturnBoxesAsStored) {
+  struct Case {
+    const char* exige;
+    const char* automatico;
+    bool exigeOpen, automaticoOpen;
+  };
+  const Case cases[] = {{"0", "0", true, true},
+                        {"1", "0", true, false},
+                        {"0", "1", false, true},
+                        {"1", "1", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2")
+                     .arg(QString::fromLatin1(c.exige), QString::fromLatin1(c.automatico))
+                     .toStdString());
+    Set(1, QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO = '%1', REALIZA_RECEPCAO_AUTO = '%2'")
+               .arg(QString::fromLatin1(c.exige), QString::fromLatin1(c.automatico)));
+    tela.Altera(1, [&](Editor& e) {
+      EXPECT_EQ(W<QCheckBox>(e, "chkExigeRecpFisRetEstCancelamento")->isEnabled(), c.exigeOpen);
+      EXPECT_EQ(W<QCheckBox>(e, "cxRetornoAutomatico")->isEnabled(), c.automaticoOpen);
+    });
+  }
+  // Both ticked: unticking the automatic return leaves the physical reception alone.
+  tela.Altera(1, [&](Editor& e) {
+    Click(e, "cxRetornoAutomatico");
+    EXPECT_EQ(Col(e, "REALIZA_RECEPCAO_AUTO"), QStringLiteral("0"));
+    EXPECT_FALSE(W<QCheckBox>(e, "cxRetornoAutomatico")->isEnabled());
+    EXPECT_TRUE(W<QCheckBox>(e, "chkExigeRecpFisRetEstCancelamento")->isChecked());
+  });
+}
+
+// A row that never set the automatic return shows it off and stores it so.
+TEST_F(BillingTabTest, AutomaticReturnNeverSetIsStoredAsOff) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+    bool ticked;
+  };
+  const Case cases[] = {{"NULL", "0", false}, {"'1'", "1", true}, {"'0'", "0", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Set(1, QStringLiteral("REALIZA_RECEPCAO_AUTO = %1").arg(QString::fromLatin1(c.stored)));
+    tela.Altera(1, [&](Editor& e) {
+      EXPECT_EQ(Col(e, "REALIZA_RECEPCAO_AUTO"), QString::fromLatin1(c.shown));
+      EXPECT_EQ(W<QCheckBox>(e, "cxRetornoAutomatico")->isChecked(), c.ticked);
+      EXPECT_EQ(W<QLineEdit>(e, "edtDestinoRecep")->isEnabled(), c.ticked);
+    });
+  }
+}
+
+// Codes of the cancellation, the expedition file and the freight retention that their checks
+// refuse: the message, the user kept in the edit; a code the check accepts is described.
+TEST_F(BillingTabTest, CancellationExpeditionAndFreightCodesAreChecked) {
+  struct Case {
+    const char* edit;
+    const char* refused;
+    const char* message;
+    bool codeKept;  // after the refusal
+    const char* accepted;
+    const char* description;  // the column that describes the accepted code, and its text
+    const char* described;
+  };
+  const Case cases[] = {
+      {"dbeTipoMovEstoqueEstorno", "2",
+       "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de "
+       "Entrada e que não incida no Custo Médio.",
+       true, "1", "DESC_MOV_CANCELAMENTO_ESTORNO", "Entrada para armazenagem"},
+      {"edtDestinoRecep", "777", "Destino de Recepção não encontrado. Por favor, verifique!", true,
+       "003", "DESC_DESTINO_RECEP", "Desossa"},
+      {"dbedtAutoTexto", "1",
+       "Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!", true,
+       "7", "DESC_AUTO_TXT_EXPED_FAT_EMAIL", "Liberação de preço"},
+      {"edtCFOPICMSFrete", "1102", "Natureza de Operação de Saída informada não foi encontrada!",
+       false, "6352", "RETENCAO_ICMS_FRETE_CFOP_DESC",
+       "PRESTAÇÃO DE SERVIÇO DE TRANSPORTE (FORA DO ESTADO)"},
+  };
+  Set(1, QStringLiteral("REALIZA_RECEPCAO_AUTO = '1', FECHAMENTO_FRETE_FATURAMENTO = '1', "
+                        "RETENCAO_ICMS_FRETE = '1'"));
+  tela.Altera(1, [&](Editor& e) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.edit);
+      tela.messages.Clear();
+      TelaParametros::OlhaPara(e, QString::fromLatin1(c.edit));
+      EXPECT_FALSE(TypeAndLeave(e, c.edit, QString::fromLatin1(c.refused)));
+      EXPECT_EQ(tela.messages.Texts(erp::ui::MessageKind::Error),
+                std::vector<QString>{QString::fromUtf8(c.message)});
+      EXPECT_EQ(W<QLineEdit>(e, c.edit)->text(),
+                c.codeKept ? QString::fromLatin1(c.refused) : QString());
+      EXPECT_TRUE(TypeAndLeave(e, c.edit, QString::fromLatin1(c.accepted)));
+      EXPECT_EQ(Col(e, c.description), QString::fromUtf8(c.described));
+    }
+    // The destination is stored through its identifier.
+    EXPECT_EQ(Col(e, "ID_DESTINO_RECEPCAO"), QStringLiteral("3"));
+  });
+}
+
+// The destinations offered follow this workstation's scale: one that addresses chambers sees the
+// destinations of a chamber, any other those without one; a pick stores the identifier and shows
+// the code and its description.
+TEST_F(BillingTabTest, DestinationSearchFollowsTheWorkstationsChamberAddressing) {
+  struct Case {
+    const char* workstation;
+    QStringList offered;
+  };
+  const Case cases[] = {
+      {"EXPEDICAO01", {"001", "002"}}, {"EXPEDICAO02", {"003"}}, {"SEM-BALANCA", {"003"}}};
+  const QByteArray before = qgetenv("ClientName");
+  Set(1, QStringLiteral("REALIZA_RECEPCAO_AUTO = '1', ID_DESTINO_RECEPCAO = NULL"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.workstation);
+    qputenv("ClientName", c.workstation);
+    tela.Altera(1, [&](Editor& e) {
+      TelaParametros::OlhaPara(e, QStringLiteral("btnDestino"));
+      const QStringList offered = Pick([&] { W<QAbstractButton>(e, "btnDestino")->click(); },
+                                       QStringLiteral("Código"), Value(c.offered.back()));
+      EXPECT_EQ(offered, c.offered);
+      EXPECT_EQ(Col(e, "CODIGO_DESTINO"), c.offered.back());
+      EXPECT_FALSE(Col(e, "DESC_DESTINO_RECEP").isEmpty());
+      EXPECT_FALSE(Col(e, "ID_DESTINO_RECEPCAO").isEmpty());
+    });
+  }
+  qputenv("ClientName", before);
+  EXPECT_TRUE(tela.messages.Texts().empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // NF-e
 
@@ -382,6 +524,9 @@ TEST_F(BillingTabTest, ContingencyRangesAreCheckedAndWrittenAtOnce) {
     EXPECT_EQ(q.State(), erp::db::DataSetState::Insert);
     q.FieldByName(QStringLiteral("NUMERO_FINAL")).SetValue(Value(150));
     Click(e, "SpeedButton41");
+    // Written and read back; the list is only read again.
+    EXPECT_EQ(q.State(), erp::db::DataSetState::Browse);
+    EXPECT_TRUE(W<erp::ui::DataGrid>(e, "DBGrid4")->ReadOnly());
   });
   EXPECT_EQ(Count(ranges), 3);
   EXPECT_EQ(Count(QStringLiteral("SELECT QUANTIDADE FROM VORTA_VEN.PARAMETROS_NFE_CONTINGENCIA "
@@ -403,6 +548,69 @@ TEST_F(BillingTabTest, ContingencyRangesAreCheckedAndWrittenAtOnce) {
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM VORTA_VEN.PARAMETROS_NFE_CONTINGENCIA "
                                  "WHERE NUMERO_AUTORIZACAO = '777'")),
             0);
+}
+
+// Stored ranges are only read; a new range is typed in the list, its start date through the mask
+// (a date that does not exist is refused), and the editor's save writes a range still being typed.
+TEST_F(BillingTabTest, ContingencyListTakesTypingOnlyForANewRange) {
+  const QString ranges = QStringLiteral(
+      "SELECT COUNT(*) FROM VORTA_VEN.PARAMETROS_NFE_CONTINGENCIA WHERE CODIGO_EMPRESA = 1");
+  ASSERT_EQ(Count(ranges), 2);
+  tela.Altera(1, [&](Editor& e) {
+    auto* grid = W<erp::ui::DataGrid>(e, "DBGrid4");
+    Query& q = *e.Consulta(QStringLiteral("Q_NFE_Contingencia"));
+    EXPECT_TRUE(grid->ReadOnly());
+    Click(e, "SpeedButton41");
+    ASSERT_EQ(q.State(), erp::db::DataSetState::Insert);
+    EXPECT_FALSE(grid->ReadOnly());
+
+    const int column = grid->Model()->ColumnOf(QStringLiteral("DATA_INICIO"));
+    const QModelIndex cell = grid->Model()->index(q.RecNo() - 1, column);
+    QAbstractItemDelegate* delegate = grid->itemDelegateForColumn(column);
+    ASSERT_NE(delegate, nullptr);
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+    auto* date = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->inputMask(), QStringLiteral("99/99/9999;_"));
+    struct Case {
+      const char* typed;
+      QString stored;  // prefix of the column's text afterwards
+      bool refused;
+    };
+    const Case cases[] = {{"31/02/2026", QString(), true},
+                          {"10/01/2026", QStringLiteral("2026-01-10"), false},
+                          {"", QString(), false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      tela.messages.Clear();
+      q.FieldByName(QStringLiteral("DATA_INICIO")).Clear();
+      date->setText(QString::fromLatin1(c.typed));
+      delegate->setModelData(date, grid->Model(), cell);
+      EXPECT_EQ(tela.messages.Texts(erp::ui::MessageKind::Warning).size(), c.refused ? 1u : 0u);
+      const QString stored = q.FieldByName(QStringLiteral("DATA_INICIO")).AsString();
+      EXPECT_TRUE(c.stored.isEmpty() ? stored.isEmpty() : stored.startsWith(c.stored))
+          << stored.toStdString();
+    }
+    date->setText(QStringLiteral("10/01/2026"));
+    delegate->setModelData(date, grid->Model(), cell);
+    q.FieldByName(QStringLiteral("NUMERO_AUTORIZACAO")).SetValue(Value(QStringLiteral("888")));
+    q.FieldByName(QStringLiteral("NUMERO_INICIAL")).SetValue(Value(1));
+    q.FieldByName(QStringLiteral("NUMERO_FINAL")).SetValue(Value(10));
+    tela.messages.Clear();
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible()) << (tela.messages.Texts().empty()
+                                        ? std::string()
+                                        : tela.messages.Texts().front().toStdString());
+  });
+  EXPECT_EQ(Count(ranges), 3);
+  EXPECT_EQ(
+      tela.module
+          .Scalar(QStringLiteral("SELECT DATA_INICIO FROM VORTA_VEN.PARAMETROS_NFE_CONTINGENCIA "
+                                 "WHERE NUMERO_AUTORIZACAO = '888' AND QUANTIDADE = 10"))
+          .AsDateTime()
+          .date(),
+      QDate(2026, 1, 10));
 }
 
 TEST_F(BillingTabTest, ContingencyRemovalNeedsTheRight) {
@@ -439,6 +647,31 @@ TEST_F(BillingTabTest, XmlAuthorisationOffersOnlyEntitiesNotYetAuthorised) {
             1);
 }
 
+// Removing an authorisation asks first; No keeps it, Yes removes it from the table at once.
+TEST_F(BillingTabTest, XmlAuthorisationRemovalAsksFirst) {
+  const QString authorised = QStringLiteral(
+      "SELECT COUNT(*) FROM VORTA_VEN.PARAMETROS_AUTORIZA_XML "
+      "WHERE CODIGO_EMPRESA = 1 AND ID_ENTIDADE = 4");
+  ASSERT_EQ(Count(authorised), 1);
+  struct Case {
+    Answer answer;
+    int left;
+  };
+  tela.Altera(1, [&](Editor& e) {
+    Query& q = *e.Consulta(QStringLiteral("Q_Autorizacao_Download_XML"));
+    for (const Case& c : {Case{Answer::No, 1}, Case{Answer::Yes, 0}}) {
+      SCOPED_TRACE(c.left);
+      ASSERT_TRUE(q.Locate(QStringLiteral("ID_ENTIDADE"), {Value(4)}));
+      tela.messages.Answers({c.answer});
+      Click(e, "btnExcluiAutorizacaoDownloadXML");
+      EXPECT_EQ(Count(authorised), c.left);
+      EXPECT_EQ(q.Locate(QStringLiteral("ID_ENTIDADE"), {Value(4)}), c.left == 1);
+    }
+  });
+  EXPECT_EQ(tela.messages.Texts(erp::ui::MessageKind::Question),
+            std::vector<QString>(2, QStringLiteral("Deseja excluir o registro?")));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Fundeinfra
 
@@ -456,6 +689,159 @@ TEST_F(BillingTabTest, UntickingFundeinfraClearsItsCodesAndDisablesThem) {
     EXPECT_FALSE(W<QAbstractButton>(e, "btnEspecieFundeinfra")->isEnabled());
     EXPECT_TRUE(W<QLabel>(e, "lblDescricaoEspecie")->text().isEmpty());
   });
+}
+
+// Showing the page describes every code in the order of its checks; a code the user empties takes
+// its description with it.
+TEST_F(BillingTabTest, FundeinfraPageDescribesItsCodesAndAnEmptiedCodeDropsItsDescription) {
+  Set(1, QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA = '1', EMPRESA_LOCAL_FUNDEINFRA = 2, "
+                        "ESPECIE_FUNDEINFRA = 6, FORNECEDOR_FUNDEINFRA = 1, "
+                        "CONTA_CONTABIL_FUNDEINFRA = 2105, OBJETO_CUSTO_FUNDEINFRA = 2, "
+                        "TIPO_IMPOSTO_FUNDEINFRA = 4"));
+  struct Case {
+    const char* edit;
+    const char* label;
+    const char* described;
+  };
+  const Case cases[] = {
+      {"dbeEmpresaLocal", "lblDescricaoEmpresaLocal",
+       "Frigorífico Serra Azul Ltda. - Filial Uberlândia"},
+      {"dbeEspecie", "lblDescricaoEspecie", "FDI - Fundeinfra"},
+      {"dbeFornecedor", "lblDescricaoFornecedor", "Secretaria da Economia do Estado de Goiás"},
+      {"dbeContaContabil", "lblDescricaoContaContabil", "Contribuição Fundeinfra a recolher"},
+      {"dbeObjetoCusto", "lblDescricaoObjetoCusto", "Comercial"},
+      {"dbeTipoImpostoFundeinfra", "lblDescricaoImpostoFundeinfra", "Fundeinfra"},
+  };
+  tela.Altera(1, [&](Editor& e) {
+    ShowPage(e, "tbsFundeinfra");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.edit);
+      EXPECT_EQ(W<QLabel>(e, c.label)->text(), QString::fromUtf8(c.described));
+      TelaParametros::Digita(e, QString::fromLatin1(c.edit), QStringLiteral(" "));
+      EXPECT_TRUE(W<QLabel>(e, c.label)->text().isEmpty());
+    }
+  });
+  EXPECT_TRUE(tela.messages.Texts().empty());
+}
+
+// Codes of the Fundeinfra title that do not exist are refused with their own messages; an account
+// of a company that is neither the connection's company nor one of its branches is not found, and
+// its number is cleared.
+TEST_F(BillingTabTest, UnknownFundeinfraCodesAreRefused) {
+  tela.module.Exec(QStringLiteral(
+      "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, "
+      "CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO) "
+      "VALUES (300, 2199, 'Conta de outra empresa', 3, 1, 1, 0)"));
+  struct Case {
+    const char* edit;
+    const char* typed;
+    erp::ui::MessageKind kind;
+    const char* message;
+    const char* column;  // the code column afterwards ("" when cleared)
+    const char* left;
+  };
+  const Case cases[] = {
+      {"dbeEmpresaLocal", "99", erp::ui::MessageKind::Error, "Empresa não encontrada. Verifique!",
+       "EMPRESA_LOCAL_FUNDEINFRA", "99"},
+      {"dbeEspecie", "99", erp::ui::MessageKind::Warning,
+       "Espécie não encontrada, por favor, verifique!", "ESPECIE_FUNDEINFRA", "99"},
+      {"dbeFornecedor", "99", erp::ui::MessageKind::Warning,
+       "Fornecedor não encontrado. por favor, verifique!", "FORNECEDOR_FUNDEINFRA", "99"},
+      {"dbeContaContabil", "2199", erp::ui::MessageKind::Warning,
+       "Conta Contábil não encontrada, por favor, verifique", "CONTA_CONTABIL_FUNDEINFRA", ""},
+      {"dbeTipoImpostoFundeinfra", "99", erp::ui::MessageKind::Warning,
+       "Tipo de Imposto Fundeinfra não localizado, por favor verifique!", "TIPO_IMPOSTO_FUNDEINFRA",
+       "99"},
+  };
+  Set(1, QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA = '1'"));
+  tela.Altera(1, [&](Editor& e) {
+    ShowPage(e, "tbsFundeinfra");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.edit);
+      tela.messages.Clear();
+      EXPECT_FALSE(TypeAndLeave(e, c.edit, QString::fromLatin1(c.typed)));
+      EXPECT_EQ(tela.messages.Texts(c.kind), std::vector<QString>{QString::fromUtf8(c.message)});
+      EXPECT_EQ(Col(e, c.column), QString::fromLatin1(c.left));
+      TelaParametros::Digita(e, QString::fromLatin1(c.edit), QString());
+    }
+  });
+}
+
+// With the unified chart of accounts, a cost object must be one the account accepts (account 2104
+// has cost centres and only "Logística"); without it, any active object is accepted. A pick in the
+// search is never refused: the search already offers only what the account accepts.
+TEST_F(BillingTabTest, FundeinfraCostObjectFollowsTheAccountWithTheUnifiedChart) {
+  struct Case {
+    int unified;
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {{1, "1", false}, {1, "3", true}, {0, "1", true}};
+  Set(1, QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA = '1', CONTA_CONTABIL_FUNDEINFRA = 2104, "
+                        "OBJETO_CUSTO_FUNDEINFRA = NULL"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        QStringLiteral("%1 %2").arg(c.unified).arg(QString::fromLatin1(c.typed)).toStdString());
+    tela.module.Exec(
+        QStringLiteral("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = %1").arg(c.unified));
+    tela.messages.Clear();
+    tela.Altera(1, [&](Editor& e) {
+      ShowPage(e, "tbsFundeinfra");
+      EXPECT_EQ(TypeAndLeave(e, "dbeObjetoCusto", QString::fromLatin1(c.typed)), c.accepted);
+      if (c.accepted) {
+        EXPECT_EQ(Col(e, "OBJETO_CUSTO_FUNDEINFRA"), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(tela.messages.Texts().empty());
+      } else {
+        EXPECT_EQ(Col(e, "OBJETO_CUSTO_FUNDEINFRA"), QString());
+        EXPECT_TRUE(W<QLabel>(e, "lblDescricaoObjetoCusto")->text().isEmpty());
+        EXPECT_EQ(tela.messages.Texts(erp::ui::MessageKind::Warning),
+                  std::vector<QString>{QStringLiteral(
+                      "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" "
+                      "informada.")});
+      }
+    });
+  }
+
+  tela.module.Exec(QStringLiteral("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1"));
+  tela.messages.Clear();
+  tela.Altera(1, [&](Editor& e) {
+    ShowPage(e, "tbsFundeinfra");
+    const QStringList offered =
+        Pick([&] { Click(e, "btnObjetoCustoFundeinfra"); }, QStringLiteral("Código"), Value(3));
+    EXPECT_EQ(offered, QStringList{QStringLiteral("3")});
+    EXPECT_EQ(Col(e, "OBJETO_CUSTO_FUNDEINFRA"), QStringLiteral("3"));
+    EXPECT_EQ(W<QLabel>(e, "lblDescricaoObjetoCusto")->text(), QStringLiteral("Logística"));
+  });
+  EXPECT_TRUE(tela.messages.Texts().empty());
+}
+
+// With the Fundeinfra title on, the save needs the account, and a cost object for an account
+// with cost centres.
+TEST_F(BillingTabTest, SaveNeedsTheFundeinfraAccountAndItsCostObject) {
+  struct Case {
+    const char* stored;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"CONTA_CONTABIL_FUNDEINFRA = NULL, OBJETO_CUSTO_FUNDEINFRA = NULL",
+       "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório "
+       "informar o campo \"Conta Contábil\"."},
+      {"CONTA_CONTABIL_FUNDEINFRA = 2104, OBJETO_CUSTO_FUNDEINFRA = NULL",
+       "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba "
+       "\"Faturamento -> Fundeinfra\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Set(1, QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA = '1', %1")
+               .arg(QString::fromLatin1(c.stored)));
+    tela.messages.Clear();
+    tela.Altera(1, [&](Editor& e) {
+      e.B_Grava->click();
+      EXPECT_TRUE(e.isVisible());
+    });
+    EXPECT_EQ(tela.messages.Texts(erp::ui::MessageKind::Warning),
+              std::vector<QString>{QString::fromUtf8(c.message)});
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -482,6 +868,29 @@ TEST_F(BillingTabTest, GroupMarksAreWrittenToTheErpsGroups) {
     EXPECT_FALSE(W<QWidget>(e, "DBEdit93")->isEnabled());
   });
   EXPECT_EQ(Count(marked), 4);
+}
+
+// The groups are the ERP's, the same list for every company row.
+TEST_F(BillingTabTest, GroupListIsTheSameForEveryCompany) {
+  QStringList first;
+  for (int company : {1, 2}) {
+    SCOPED_TRACE(company);
+    tela.Altera(company, [&](Editor& e) {
+      ShowPage(e, "TabSheet23");
+      Query& q = *e.Consulta(QStringLiteral("Q_GeraSaidaEstoque"));
+      QStringList groups;
+      for (q.First(); !q.Eof(); q.Next()) {
+        groups << q.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsString() + QLatin1Char('/') +
+                      q.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsString();
+      }
+      EXPECT_EQ(groups.size(), 4);
+      if (first.isEmpty()) {
+        first = groups;
+      } else {
+        EXPECT_EQ(groups, first);
+      }
+    });
+  }
 }
 
 TEST_F(BillingTabTest, VolumeProductsMoveBetweenSearchAndListWithoutDeletion) {
@@ -579,6 +988,32 @@ TEST_F(BillingTabTest, HistoryDialogReturnsAVersionIntoTheText) {
   });
 }
 
+// A version longer than its cell is read whole in the drop-down under the cell.
+TEST_F(BillingTabTest, HistoryShowsAWholeVersionInItsDropDown) {
+  QString longa;
+  for (int i = 1; i <= 30; ++i)
+    longa += QStringLiteral("Linha %1 das informações complementares\n").arg(i);
+  Set(1, QStringLiteral("DADOS_ADICIONAIS_DANFE = '%1'").arg(longa));
+  tela.Altera(1, [&](Editor& e) {
+    erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+      auto& h = static_cast<TF_ParametrosVendaDetalheHistoricoDadosAdicionais&>(dialog);
+      dialog.show();
+      h.grdHistorico->SelectField(QStringLiteral("VERSAO"));
+      QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+      QCoreApplication::sendEvent(h.grdHistorico, &f4);
+      EXPECT_TRUE(h.pnlVersao->isVisible());
+      EXPECT_EQ(h.mmVersao->toPlainText(), longa);
+      EXPECT_TRUE(h.mmVersao->isReadOnly());
+      EXPECT_EQ(h.mmVersao->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+      h.pnlVersao->hide();
+      h.B_Sair->click();
+    });
+    Click(e, "b_modificaDanfe");
+    EXPECT_EQ(hook.Count(), 1);
+    EXPECT_EQ(Col(e, "DADOS_ADICIONAIS_DANFE"), longa);
+  });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Freight
 
@@ -606,6 +1041,48 @@ TEST_F(BillingTabTest, FreightClosingGovernsCalculationAndRetention) {
     EXPECT_FALSE(W<QCheckBox>(e, "chkRetencaoICMSFrete")->isEnabled());
     EXPECT_FALSE(W<QCheckBox>(e, "chkRetencaoICMSFrete")->isChecked());
   });
+}
+
+// As a row is shown: without freight closing there is no automatic calculation and no retention;
+// without retention there is no rate and no CFOP; a retention kept keeps its rate and CFOP.
+TEST_F(BillingTabTest, ShownRowSettlesFreightClosingAndRetention) {
+  struct Case {
+    const char* name;
+    const char* closing;
+    const char* retention;
+    const char* calculation;  // the columns afterwards
+    const char* retained;
+    const char* rate;
+    const char* cfop;
+    bool boxesEnabled;
+    bool rateOpen;
+  };
+  const Case cases[] = {
+      {"closing off", "0", "1", "0", "0", "", "", false, false},
+      {"closing never set", "NULL", "1", "0", "0", "", "", false, false},
+      {"closing on, retention off", "1", "0", "1", "0", "", "", true, false},
+      {"closing and retention on", "1", "1", "1", "1", "12", "6352", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(1, QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO = %1, CALCULA_FRETE_AUTOMATICO = 1, "
+                          "RETENCAO_ICMS_FRETE = %2, RETENCAO_ICMS_FRETE_ALIQUOTA = 12, "
+                          "RETENCAO_ICMS_FRETE_CFOP = 6352")
+               .arg(QString::fromLatin1(c.closing), QString::fromLatin1(c.retention)));
+    tela.Altera(1, [&](Editor& e) {
+      EXPECT_EQ(Col(e, "CALCULA_FRETE_AUTOMATICO"), QString::fromLatin1(c.calculation));
+      EXPECT_EQ(Col(e, "RETENCAO_ICMS_FRETE"), QString::fromLatin1(c.retained));
+      EXPECT_EQ(Col(e, "RETENCAO_ICMS_FRETE_ALIQUOTA"), QString::fromLatin1(c.rate));
+      EXPECT_EQ(Col(e, "RETENCAO_ICMS_FRETE_CFOP"), QString::fromLatin1(c.cfop));
+      if (!*c.cfop) {
+        EXPECT_EQ(Col(e, "RETENCAO_ICMS_FRETE_CFOP_DESC"), QString());
+      }
+      EXPECT_EQ(W<QCheckBox>(e, "DBCheckBox52")->isEnabled(), c.boxesEnabled);
+      EXPECT_EQ(W<QCheckBox>(e, "chkRetencaoICMSFrete")->isEnabled(), c.boxesEnabled);
+      EXPECT_EQ(W<QLineEdit>(e, "edtAliquotaICMSFrete")->isReadOnly(), !c.rateOpen);
+      EXPECT_EQ(W<QLineEdit>(e, "edtCFOPICMSFrete")->isReadOnly(), !c.rateOpen);
+    });
+  }
 }
 
 TEST_F(BillingTabTest, FreightPageOpensOnGeneral) {

@@ -299,7 +299,8 @@ constexpr ListaFilhaDecl kListas[] = {
                u" ORDER BY G.CODIGO_FAMILIA, G.CODIGO_GRUPO",
         .tabela = u"VORTA_MAT.GRUPO",
         .chave = u"CODIGO_FAMILIA CODIGO_GRUPO",
-        .colunas = {{u"BAIXA_ESTOQUE_IMPORTACAO_NOTA", u"", kColunaEditavel | kColunaCaixa},
+        // The mark has no title of its own (a blank one, so the column's name never shows).
+        .colunas = {{u"BAIXA_ESTOQUE_IMPORTACAO_NOTA", u" ", kColunaEditavel | kColunaCaixa},
                     {u"CODIGO_FAMILIA", u"Famíla"},
                     {u"NOME_FAMILIA", u"Descrição"},
                     {u"CODIGO_GRUPO", u"Grupo"},

@@ -2,19 +2,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <iterator>
+#include <string_view>
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
@@ -137,6 +144,19 @@ const char kEntidadeSql[] =
     "  FROM VORTA_VEN.ENTIDADE E\n"
     " WHERE E.ID_ENTIDADE = :ID_ENTIDADE";
 
+const char* const kCodigosFundeinfra[] = {"dbeEmpresaLocal", "dbeEspecie",
+                                          "dbeFornecedor",   "dbeContaContabil",
+                                          "dbeObjetoCusto",  "dbeTipoImpostoFundeinfra"};
+const char* const kBotoesFundeinfra[] = {
+    "btnEmpresaLocalFundeinfra",  "btnEspecieFundeinfra",     "btnFornecedorFundeinfra",
+    "btnContaContabilFundeinfra", "btnObjetoCustoFundeinfra", "btPesquisaImpostoFundeinfra"};
+const char* const kRotulosFundeinfra[] = {
+    "lblDescricaoEmpresaLocal",  "lblDescricaoEspecie",     "lblDescricaoFornecedor",
+    "lblDescricaoContaContabil", "lblDescricaoObjetoCusto", "lblDescricaoImpostoFundeinfra"};
+const char* const kColunasFundeinfra[] = {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA",
+                                          "FORNECEDOR_FUNDEINFRA",    "CONTA_CONTABIL_FUNDEINFRA",
+                                          "OBJETO_CUSTO_FUNDEINFRA",  "TIPO_IMPOSTO_FUNDEINFRA"};
+
 Value Pesquisa(erp::db::Connection* conexao, const QString& sql, int resultado, int coluna,
                int operador) {
   if (F_PesquisaGlobalXE != nullptr) {
@@ -173,6 +193,65 @@ class Evento : public QObject {
   Tipo tipo_;
   std::function<void()> acao_;
 };
+
+// The start date of a contingency range is typed through the mask "99/99/9999"; an empty mask
+// clears the date, a date that does not exist is refused and nothing is written.
+class MascaraData : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("edtDataInicioContingencia"));
+    edit->setInputMask(QStringLiteral("99/99/9999;_"));
+    return edit;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    const QString texto = static_cast<QLineEdit*>(editor)->text();
+    QString digitos = texto;
+    digitos.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    if (digitos.trimmed().isEmpty()) {
+      model->setData(index, QString(), Qt::EditRole);
+      return;
+    }
+    const QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid()) {
+      erp::ui::RunGuarded(
+          [&] { Messages().Warning(QStringLiteral("\"%1\" não é uma data válida.").arg(texto)); });
+      return;
+    }
+    model->setData(index, data.toString(Qt::ISODate), Qt::EditRole);
+  }
+};
+
+// The billing tab's ten sub-tabs share one strip: with a narrower margin each caption stays whole
+// at the editor's default width instead of scrolling the first ones away.
+class AbasCompactas : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int valor = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? std::min(valor, 8) : valor;
+  }
+};
+
+// The line (a box layout) that holds the widget inside `layout`, and the widget's place in it.
+QBoxLayout* LinhaDe(QLayout* layout, const QWidget* widget, int& indice) {
+  if (!layout) return nullptr;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == widget) {
+      indice = i;
+      return qobject_cast<QBoxLayout*>(layout);
+    }
+    if (QBoxLayout* dentro = LinhaDe(item->layout(), widget, indice)) return dentro;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -235,6 +314,17 @@ Faturamento::Faturamento(TF_ParametrosVendaDetalhe& e, DataRules& rules)
   Follow("HabilitaRetencaoIcmsFrete", {"RETENCAO_ICMS_FRETE"},
          [this] { HabilitaRetencaoIcmsFrete(); });
 
+  // The retention's rate is a percentage: its unit follows the edit.
+  if (edtAliquotaICMSFrete && edtAliquotaICMSFrete->parentWidget()) {
+    int indice = -1;
+    if (QBoxLayout* linha =
+            LinhaDe(edtAliquotaICMSFrete->parentWidget()->layout(), edtAliquotaICMSFrete, indice)) {
+      auto* unidade = new QLabel(QStringLiteral("%"), edtAliquotaICMSFrete->parentWidget());
+      unidade->setObjectName(QStringLiteral("lblPercentualAliquotaICMSFrete"));
+      linha->insertWidget(indice + 1, unidade);
+    }
+  }
+
   LigaGrade();
   LigaControles();
   LigaListas();
@@ -272,6 +362,11 @@ void Faturamento::LigaGrade() {
 }
 
 void Faturamento::LigaControles() {
+  if (QTabBar* abas = PageControl4 ? PageControl4->findChild<QTabBar*>() : nullptr) {
+    auto* estilo = new AbasCompactas;
+    estilo->setParent(abas);
+    abas->setStyle(estilo);
+  }
   if (PageControl4) {
     QObject::connect(PageControl4, &QTabWidget::currentChanged, PageControl4,
                      erp::ui::GuardedSlot([this] { PageControl4Change(); }));
@@ -317,6 +412,16 @@ void Faturamento::LigaControles() {
     }));
   }
   LigaClique(b_modificaDanfe, [this] { b_modificaDanfeClick(); });
+  if (QWidget* imposto = editor.Controle(QStringLiteral("dbeTipoImpostoFundeinfra"))) {
+    imposto->installEventFilter(
+        new Evento(imposto, Evento::Saida, [this] { MostraDescricaoImposto(); }));
+  }
+  for (int i = 0; i < static_cast<int>(std::size(kCodigosFundeinfra)); ++i) {
+    if (auto* e = editor.ControleAs<QLineEdit>(QString::fromLatin1(kCodigosFundeinfra[i]))) {
+      QObject::connect(e, &QLineEdit::textChanged, e,
+                       erp::ui::GuardedSlot([this, i] { CodigoFundeinfraAlterado(i); }));
+    }
+  }
   LigaClique(DBCheckBox37, [this] { DBCheckBox37Click(); });
   LigaClique(chkRetencaoICMSFrete, [this] { chkRetencaoICMSFreteClick(); });
 }
@@ -326,41 +431,23 @@ erp::parameters::ListaFilha* Faturamento::Lista(const char* nome) const {
 }
 
 void Faturamento::LigaListas() {
-  if (ListaFilha* contingencia = Lista("Q_NFE_Contingencia")) {
-    // A range runs upwards; its quantity counts both ends.
-    contingencia->AntesDePostar = [](Query& q) {
-      const double inicial = q.FieldByName(QStringLiteral("NUMERO_INICIAL")).AsFloat();
-      const double final_ = q.FieldByName(QStringLiteral("NUMERO_FINAL")).AsFloat();
-      if (final_ <= inicial) {
-        Messages().Warning(QStringLiteral("O Número Inicial deve ser menor que o Número Final"));
-        erp::db::Abort();
-      }
-      q.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(Value(final_ - inicial + 1));
-    };
-    // The range is removed by its identifier at once (an empty list removes nothing).
-    contingencia->AoExcluir = [this](ListaFilha& lista) {
-      Query& q = lista.Consulta();
-      if (!q.Active()) return;
-      if (q.State() == erp::db::DataSetState::Insert) {
-        q.Cancel();
-        return;
-      }
-      if (lista.EhSomenteLeitura()) {
-        Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-        erp::db::Abort();
-      }
-      editor.RequireDeleteRight();
-      if (!Messages().YesNo(QStringLiteral("Deseja excluir o registro?"))) return;
-      const Value id = q.IsEmpty()
-                           ? Value(0)
-                           : q.FieldByName(QStringLiteral("ID_PARAM_NFE_CONTINGENCIA")).AsValue();
-      Query exclui(q.GetConnection());
-      exclui.SetSQL(QString::fromLatin1(kExcluiContingenciaSql));
-      exclui.ParamByName(QStringLiteral("id_param_nfe_contingencia")) = id;
-      exclui.ExecSQL();
-      lista.Reabre();
+  // The billing lists show their codes and names whole; the last column takes what is left.
+  for (const char* nome : {"Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "Q_GeraSaidaEstoque",
+                           "Q_VolumeProduto", "Q_ModalidadeFrete"}) {
+    ListaFilha* lista = Lista(nome);
+    if (!lista) continue;
+    Query& q = lista->Consulta();
+    q.AfterOpen = [anterior = q.AfterOpen, lista](Query& consulta) {
+      if (anterior) anterior(consulta);
+      erp::ui::DataGrid* grade = lista->Grade();
+      if (!grade) return;
+      grade->resizeColumnsToContents();
+      // Sized while shown, the last column takes the rest of the line again.
+      grade->horizontalHeader()->setStretchLastSection(false);
+      grade->horizontalHeader()->setStretchLastSection(true);
     };
   }
+  if (ListaFilha* contingencia = Lista("Q_NFE_Contingencia")) LigaContingencia(*contingencia);
   if (ListaFilha* xml = Lista("Q_Autorizacao_Download_XML")) {
     // The new row shows its entity's code, name and document at once.
     xml->AntesDePostar = [](Query& q) {
@@ -377,6 +464,76 @@ void Faturamento::LigaListas() {
       }
     };
   }
+}
+
+void Faturamento::LigaContingencia(ListaFilha& contingencia) {
+  // A range runs upwards; its quantity counts both ends.
+  contingencia.AntesDePostar = [](Query& q) {
+    const double inicial = q.FieldByName(QStringLiteral("NUMERO_INICIAL")).AsFloat();
+    const double final_ = q.FieldByName(QStringLiteral("NUMERO_FINAL")).AsFloat();
+    if (final_ <= inicial) {
+      Messages().Warning(QStringLiteral("O Número Inicial deve ser menor que o Número Final"));
+      erp::db::Abort();
+    }
+    q.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(Value(final_ - inicial + 1));
+  };
+  // The range is removed by its identifier at once (an empty list removes nothing).
+  contingencia.AoExcluir = [this](ListaFilha& lista) {
+    Query& q = lista.Consulta();
+    if (!q.Active()) return;
+    if (q.State() == erp::db::DataSetState::Insert) {
+      q.Cancel();
+      return;
+    }
+    if (lista.EhSomenteLeitura()) {
+      Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
+      erp::db::Abort();
+    }
+    editor.RequireDeleteRight();
+    if (!Messages().YesNo(QStringLiteral("Deseja excluir o registro?"))) return;
+    const Value id = q.IsEmpty()
+                         ? Value(0)
+                         : q.FieldByName(QStringLiteral("ID_PARAM_NFE_CONTINGENCIA")).AsValue();
+    Query exclui(q.GetConnection());
+    exclui.SetSQL(QString::fromLatin1(kExcluiContingenciaSql));
+    exclui.ParamByName(QStringLiteral("id_param_nfe_contingencia")) = id;
+    exclui.ExecSQL();
+    lista.Reabre();
+  };
+
+  // Stored ranges are only read: the list takes typing while a new range is being entered, and
+  // its start date through the date mask.
+  ListaFilha* lista = &contingencia;
+  Query& q = contingencia.Consulta();
+  const auto somenteLeitura = [lista](bool on) {
+    if (erp::ui::DataGrid* grade = lista->Grade())
+      grade->SetReadOnly(on || lista->EhSomenteLeitura());
+  };
+  q.AfterOpen = [anterior = q.AfterOpen, somenteLeitura, lista](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(true);
+    if (erp::ui::DataGrid* grade = lista->Grade()) {
+      const int coluna = grade->Model()->ColumnOf(QStringLiteral("DATA_INICIO"));
+      if (coluna >= 0 && !dynamic_cast<MascaraData*>(grade->itemDelegateForColumn(coluna))) {
+        grade->setItemDelegateForColumn(coluna, new MascaraData(grade));
+      }
+    }
+  };
+  q.AfterInsert = [anterior = q.AfterInsert, somenteLeitura](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(false);
+  };
+  q.AfterCancel = [anterior = q.AfterCancel, somenteLeitura](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(true);
+  };
+  // A range posted (and written) is read back from the table; during the editor's save the row
+  // waits for the row's transaction and the editor closes afterwards.
+  q.AfterPost = [anterior = q.AfterPost, somenteLeitura, lista](Query& consulta) {
+    if (anterior) anterior(consulta);
+    somenteLeitura(true);
+    if (!lista->Gravando()) lista->Reabre();
+  };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -597,8 +754,12 @@ void Faturamento::DBEdit11Exit() {
 void Faturamento::HabilitaRetornoEstoque() {
   const bool exige = Number("EXIGE_RECEPCAO_CANCELAMENTO") == 1;
   const bool automatico = Number("REALIZA_RECEPCAO_AUTO") == 1;
-  if (cxRetornoAutomatico) cxRetornoAutomatico->setEnabled(!exige);
-  if (chkExigeRecpFisRetEstCancelamento) chkExigeRecpFisRetEstCancelamento->setEnabled(!automatico);
+  // Each box is closed while the other is ticked; a ticked box stays open, so a row stored with
+  // both ticked can still be put right.
+  if (cxRetornoAutomatico) cxRetornoAutomatico->setEnabled(!exige || automatico);
+  if (chkExigeRecpFisRetEstCancelamento) {
+    chkExigeRecpFisRetEstCancelamento->setEnabled(!automatico || exige);
+  }
   if (edtDestinoRecep) erp::ui::SetEnabledWithColour(edtDestinoRecep, automatico);
   if (btnDestino) btnDestino->setEnabled(automatico);
 }
@@ -621,6 +782,10 @@ void Faturamento::cxRetornoAutomaticoClick() {
   ClearWhileEditing("CODIGO_DESTINO");
   ClearWhileEditing("DESC_DESTINO_RECEP");
   ClearWhileEditing("ID_DESTINO_RECEPCAO");
+}
+
+void Faturamento::NormalizaRetornoAutomatico() {
+  StoreNullAsUnchecked(cxRetornoAutomatico);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -687,21 +852,6 @@ void Faturamento::SpeedButton35Click() {
 // ---------------------------------------------------------------------------------------------
 // Fundeinfra
 
-namespace {
-const char* const kCodigosFundeinfra[] = {"dbeEmpresaLocal", "dbeEspecie",
-                                          "dbeFornecedor",   "dbeContaContabil",
-                                          "dbeObjetoCusto",  "dbeTipoImpostoFundeinfra"};
-const char* const kBotoesFundeinfra[] = {
-    "btnEmpresaLocalFundeinfra",  "btnEspecieFundeinfra",     "btnFornecedorFundeinfra",
-    "btnContaContabilFundeinfra", "btnObjetoCustoFundeinfra", "btPesquisaImpostoFundeinfra"};
-const char* const kRotulosFundeinfra[] = {
-    "lblDescricaoEmpresaLocal",  "lblDescricaoEspecie",     "lblDescricaoFornecedor",
-    "lblDescricaoContaContabil", "lblDescricaoObjetoCusto", "lblDescricaoImpostoFundeinfra"};
-const char* const kColunasFundeinfra[] = {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA",
-                                          "FORNECEDOR_FUNDEINFRA",    "CONTA_CONTABIL_FUNDEINFRA",
-                                          "OBJETO_CUSTO_FUNDEINFRA",  "TIPO_IMPOSTO_FUNDEINFRA"};
-}  // namespace
-
 void Faturamento::cbkGerarFundeinfraClick() {
   HabilitaFundeinfra(Number("GERAR_CONTRIBUICAO_FUNDEINFRA") == 1, true);
 }
@@ -728,6 +878,27 @@ void Faturamento::HabilitaFundeinfra(bool status, bool limpa) {
   }
 }
 
+void Faturamento::CodigoFundeinfraAlterado(int indice) {
+  auto* e = editor.ControleAs<QLineEdit>(QString::fromLatin1(kCodigosFundeinfra[indice]));
+  if (!e || !e->text().trimmed().isEmpty()) return;
+  if (auto* l = editor.ControleAs<QLabel>(QString::fromLatin1(kRotulosFundeinfra[indice]))) {
+    l->clear();
+  }
+  // The tax type shows a description column of the row.
+  if (std::string_view(kCodigosFundeinfra[indice]) == "dbeTipoImpostoFundeinfra") {
+    ClearWhileEditing("DESCRICAO_IMPOSTO");
+  }
+}
+
+void Faturamento::MostraDescricaoImposto() {
+  // The tax type's description is a column of the row: emptied on the label only, the label shows
+  // the column again once the code is checked.
+  if (auto* b = erp::ui::FieldBinding::Of(
+          editor.Controle(QStringLiteral("lblDescricaoImpostoFundeinfra")))) {
+    b->Refresh();
+  }
+}
+
 void Faturamento::tbsFundeinfraShow() {
   // The descriptions are the exit checks' to show; a failing one speaks on entry to the page.
   for (const char* nome : kCodigosFundeinfra) {
@@ -735,6 +906,7 @@ void Faturamento::tbsFundeinfraShow() {
       erp::ui::RunGuarded([b] { b->RunExit(); });
     }
   }
+  MostraDescricaoImposto();
   if (Number("GERAR_CONTRIBUICAO_FUNDEINFRA") != 1) {
     for (const char* nome : kCodigosFundeinfra) {
       if (QWidget* w = editor.Controle(QString::fromLatin1(nome))) {
@@ -862,8 +1034,10 @@ void Faturamento::HabilitaFechamentoFrete() {
 void Faturamento::DBCheckBox37Click() {
   if (Number("FECHAMENTO_FRETE_FATURAMENTO") == 1 || !Editing()) return;
   // Without freight closing there is no automatic calculation and no retention.
-  Define("CALCULA_FRETE_AUTOMATICO", Value(QStringLiteral("0")));
-  Define("RETENCAO_ICMS_FRETE", Value(QStringLiteral("0")));
+  for (const char* coluna : {"CALCULA_FRETE_AUTOMATICO", "RETENCAO_ICMS_FRETE"}) {
+    erp::db::Field* f = Column(coluna);
+    if (f && (f->IsNull() || f->AsFloat() != 0)) Define(coluna, Value(QStringLiteral("0")));
+  }
   ClearWhileEditing("RETENCAO_ICMS_FRETE_ALIQUOTA");
   ClearWhileEditing("RETENCAO_ICMS_FRETE_CFOP");
   chkRetencaoICMSFreteClick();
@@ -874,6 +1048,13 @@ void Faturamento::HabilitaRetencaoIcmsFrete() {
   for (QLineEdit* e : {edtAliquotaICMSFrete, edtCFOPICMSFrete}) {
     if (e) erp::ui::SetReadOnlyWithColour(e, !retem);
   }
+}
+
+void Faturamento::MostraRetencaoIcmsFrete() {
+  if (Number("RETENCAO_ICMS_FRETE") == 1) return;
+  ClearWhileEditing("RETENCAO_ICMS_FRETE_ALIQUOTA");
+  ClearWhileEditing("RETENCAO_ICMS_FRETE_CFOP");
+  ClearWhileEditing("RETENCAO_ICMS_FRETE_CFOP_DESC");
 }
 
 void Faturamento::chkRetencaoICMSFreteClick() {

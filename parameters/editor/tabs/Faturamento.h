@@ -77,6 +77,8 @@ class Faturamento : public TabUnit {
   void HabilitaRetornoEstoque();
   void chkExigeRecpFisRetEstCancelamentoClick();
   void cxRetornoAutomaticoClick();
+  // A row that never set the automatic return shows it, and stores it, as off.
+  void NormalizaRetornoAutomatico();
 
   // --- NF-e ---
   // The NF-e settings apply only where the company issues electronic invoices.
@@ -117,6 +119,8 @@ class Faturamento : public TabUnit {
   // The retention's rate and CFOP are typed only while the retention is on.
   void chkRetencaoICMSFreteClick();
   void HabilitaRetencaoIcmsFrete();
+  // Shown, a row without the retention keeps no rate and no CFOP.
+  void MostraRetencaoIcmsFrete();
 
   QCheckBox* DBCheckBox47 = nullptr;
   QCheckBox* DBCheckBox12 = nullptr;
@@ -160,7 +164,11 @@ class Faturamento : public TabUnit {
  private:
   void LigaGrade();
   void LigaListas();
+  void LigaContingencia(erp::parameters::ListaFilha& lista);
   void LigaControles();
+  // A Fundeinfra code edit emptied by the user takes its description with it.
+  void CodigoFundeinfraAlterado(int indice);
+  void MostraDescricaoImposto();
   bool Fixo(QWidget* grupo) const;
   erp::parameters::ListaFilha* Lista(const char* nome) const;
   // Sets a column of the parameter row (the row enters edit state when it is not editing).

@@ -456,7 +456,7 @@ c("LF", "dbeContaContabil", "CONTA_CONTABIL_FUNDEINFRA", "Conta Contábil",
   btn="btnContaContabilFundeinfra", label="lblDescricaoContaContabil")
 c("LF", "dbeObjetoCusto", "OBJETO_CUSTO_FUNDEINFRA", "Objeto Custo",
   btn="btnObjetoCustoFundeinfra", label="lblDescricaoObjetoCusto")
-c("T", "dbePrefixoDocumento", "PREFIXO_DOCUMENTO_FUNDEINFRA", "Prefixo Documento")
+c("T", "dbePrefixoDocumento", "PREFIXO_DOCUMENTO_FUNDEINFRA", "Prefixo Documento", w=24)
 c("SP", "dbsDiaVencimento", "DIAS_VENCIMENTO_FUNDEINFRA", "Dia Vencimento")
 c("CB", "cbkVencimentoProximoMes", "VENCIMENTO_PROX_MES_FUNDEINFRA", "Vencimento no Próximo Mês",
   flags="line")
@@ -521,6 +521,8 @@ c("CB", "chkRetencaoICMSFrete", "RETENCAO_ICMS_FRETE",
 c("N", "edtAliquotaICMSFrete", "RETENCAO_ICMS_FRETE_ALIQUOTA", "Aliquota", flags="line", w=6)
 c("LF", "edtCFOPICMSFrete", "RETENCAO_ICMS_FRETE_CFOP", "CFOP", btn="btnCFOPICMSFrete",
   label="DBText45", desc="RETENCAO_ICMS_FRETE_CFOP_DESC")
+# The freight settings in two columns, so the retention group below them is in view at once.
+lay("tbFreteGeral", cols=2)
 at("tabFreteModalidade")
 c("G", "cxGridModalidadeFrete", ds="Q_ModalidadeFrete")
 c("B", "btnNovaModalidadeFrete", icon="list-add", hint="Nova modalidade de frete")
