@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,20 @@
 #include "platform/sql/Translator.h"
 
 namespace erp::bench {
+
+// A figure of this process's memory from /proc/self/status ("VmRSS:" resident now, "VmHWM:" its
+// peak), in MB.
+inline double StatusMB(const char* key) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    if (line.startsWith(key)) {
+      return line.mid(static_cast<int>(qstrlen(key))).trimmed().split(' ').front().toDouble() /
+             1024.0;
+    }
+  }
+  return 0;
+}
 
 inline double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -82,8 +97,8 @@ inline void BindRaw(sqlite3_stmt* stmt, const db::ParamList& params) {
         sqlite3_bind_double(stmt, i, d);
       }
     } else {
-      const QByteArray t = v.IsDateTime() ? db::ToIsoText(v.AsDateTime()).toUtf8()
-                                          : v.AsString().toUtf8();
+      const QByteArray t =
+          v.IsDateTime() ? db::ToIsoText(v.AsDateTime()).toUtf8() : v.AsString().toUtf8();
       if (t.isEmpty()) {
         sqlite3_bind_null(stmt, i);
       } else {
@@ -160,5 +175,42 @@ class StatementLog {
   db::Connection& c_;
   std::vector<Entry> entries_;
 };
+
+// The statements of a log, each translated and prepared once: the floor of the work that sent
+// them. Run runs them all in order, inside one transaction when asked (the save's floor).
+class RawWork {
+ public:
+  RawWork(sqlite3* db, const std::vector<StatementLog::Entry>& entries, bool transaction = false)
+      : db_(db), transaction_(transaction) {
+    for (const auto& e : entries)
+      statements_.push_back(std::make_unique<RawStatement>(db, e.sql, e.params));
+  }
+  int Run() {
+    if (transaction_) Exec("BEGIN IMMEDIATE");
+    int rows = 0;
+    for (const auto& s : statements_) rows += s->Run();
+    if (transaction_) Exec("COMMIT");
+    return rows;
+  }
+  int Size() const { return static_cast<int>(statements_.size()); }
+
+ private:
+  void Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+  }
+  sqlite3* db_;
+  bool transaction_;
+  std::vector<std::unique_ptr<RawStatement>> statements_;
+};
+
+// The statements that `work` sends, run once while they are logged.
+template <typename F>
+std::vector<StatementLog::Entry> Capture(db::Connection& c, F&& work) {
+  StatementLog log(c);
+  work();
+  return log.Entries();
+}
 
 }  // namespace erp::bench

@@ -73,9 +73,12 @@ void Query::BuildFields(const std::vector<ColumnDesc>& cols) {
     return;
   }
   fields_.clear();
+  fieldIndex_.clear();
   for (std::size_t i = 0; i < cols.size(); ++i) {
     fields_.push_back(std::make_unique<Field>(this, static_cast<int>(i), cols[i].name, cols[i].type,
                                               cols[i].size));
+    const QString key = cols[i].name.toUpper();
+    if (!fieldIndex_.contains(key)) fieldIndex_.insert(key, static_cast<int>(i));
   }
 }
 
@@ -162,8 +165,9 @@ void Query::ReadWhole(Row& row) const {
   for (const QString& key : rowKeys_) {
     for (const auto& f : fields_) {
       if (f->name_.compare(key, Qt::CaseInsensitive) == 0) {
-        keys.Set(key, row.orig[static_cast<std::size_t>(
-                          listedAt_[static_cast<std::size_t>(f->index_)])]);
+        keys.Set(
+            key,
+            row.orig[static_cast<std::size_t>(listedAt_[static_cast<std::size_t>(f->index_)])]);
         break;
       }
     }
@@ -265,10 +269,13 @@ int Query::ExecSQL() {
 // Fields
 
 Field* Query::FindField(const QString& name) {
-  for (auto& f : fields_) {
-    if (f->name_.compare(name, Qt::CaseInsensitive) == 0) return f.get();
-  }
-  return nullptr;
+  // A wide row has hundreds of fields, and rules look them up by name all the time.
+  auto it = fieldIndex_.constFind(name);
+  if (it == fieldIndex_.cend()) it = fieldIndex_.constFind(name.toUpper());
+  if (it == fieldIndex_.cend()) return nullptr;
+  Field* f = fields_[static_cast<std::size_t>(*it)].get();
+  // Upper-casing folds more than ASCII letters; the names must still match ignoring ASCII case.
+  return f->name_.compare(name, Qt::CaseInsensitive) == 0 ? f : nullptr;
 }
 
 Field& Query::FieldByName(const QString& name) {
@@ -592,7 +599,6 @@ void Query::Delete() {
   if (rows_.empty()) {
     throw StateError(QStringLiteral("%1: não há registro para excluir.").arg(name_));
   }
-  ReadWhole(*rows_[static_cast<std::size_t>(recNo_)]);  // the delete names its stored values
   Fire(BeforeDelete);
   Fire(BeforeScroll);
   auto row = rows_[static_cast<std::size_t>(recNo_)];
@@ -643,7 +649,9 @@ void Query::WriteRow(Row& row) {
     int n = 0;
     for (const auto& f : fields_) {
       if (!(f->flags_ & pfInWhere)) continue;
-      const Value& old = row.orig[static_cast<std::size_t>(f->index_)];
+      // A listed row is deleted by its listed key; it is read whole only when the key is not
+      // among the listed columns.
+      const Value& old = row.orig[Cell(row, f->index_)];
       if (old.IsNull()) {
         conditions << f->name_ + QStringLiteral(" IS NULL");
       } else {

@@ -2,6 +2,7 @@
 // The data set: a query with SQL as lines, named parameters, a current row, edit states, the
 // events a screen hooks into, and cached updates written back to one update table.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -198,6 +199,7 @@ class Query {
   QStringList sql_;
   ParamList params_;
   std::vector<std::unique_ptr<Field>> fields_;
+  QHash<QString, int> fieldIndex_;  // upper-cased name -> first field of that name
   std::vector<RowPtr> rows_;
   std::vector<RowPtr> changeLog_;
   std::unique_ptr<Cursor> cursor_;
