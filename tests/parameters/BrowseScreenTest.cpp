@@ -214,7 +214,8 @@ TEST_F(BrowseScreenTest, AfterOpenMarksKeyNeverWrittenColumnsAndFormats) {
 TEST_F(BrowseScreenTest, ARowOpenedForEditingHoldsWhatTheFullQueryReads) {
   Exec(QStringLiteral(
       "UPDATE VORTA_VEN.PARAMETROS SET HORA_SAIDA_FATURAMENTO = NULL, PERCENTUAL_LIMITE_TROCA = "
-      "NULL, CODIGO_EMPRESA_LOCAL = 2, HR_EXECUCAO_MAIOR_EXPOSICAO = 0.5 WHERE CODIGO_EMPRESA = 2"));
+      "NULL, CODIGO_EMPRESA_LOCAL = 2, HR_EXECUCAO_MAIOR_EXPOSICAO = 0.5 WHERE CODIGO_EMPRESA = "
+      "2"));
   erp::db::Query full(&Db());
   full.SetSQL(erp::parameters::ParametrosVendaSql());
   full.Open();

@@ -428,9 +428,10 @@ class ListedRowsTest : public QueryTest {
     auto q = std::make_unique<Query>(conn.get());
     q->SetName("Q_Produto");
     q->SetSQL("SELECT ID, NOME FROM PRODUTO_TESTE " + where + " ORDER BY ID");
-    q->SetRowSQL("SELECT ID, NOME, PRECO, OBS, UPPER(NOME) NOME_MAIUSCULO FROM PRODUTO_TESTE "
-                 "WHERE ID = :ID",
-                 "ID");
+    q->SetRowSQL(
+        "SELECT ID, NOME, PRECO, OBS, UPPER(NOME) NOME_MAIUSCULO FROM PRODUTO_TESTE "
+        "WHERE ID = :ID",
+        "ID");
     q->SetCachedUpdates(true);
     q->SetUpdateTableName("PRODUTO_TESTE");
     q->Open();
