@@ -99,10 +99,18 @@ struct Fixture : erp::bench::BenchModule {
 
 // One database per size, made on first use and kept; the screens use the one of the running
 // benchmark.
-Fixture& Shared(int companies) {
+std::map<int, std::unique_ptr<Fixture>>& Fixtures() {
   static std::map<int, std::unique_ptr<Fixture>> all;
-  std::unique_ptr<Fixture>& f = all[companies];
-  if (!f) f = std::make_unique<Fixture>(companies);
+  return all;
+}
+
+Fixture& Shared(int companies) {
+  std::unique_ptr<Fixture>& f = Fixtures()[companies];
+  if (!f) {
+    // Released while the application still exists: their connections and forms need it.
+    if (Fixtures().size() == 1) qAddPostRoutine([] { Fixtures().clear(); });
+    f = std::make_unique<Fixture>(companies);
+  }
   Global_Library = f->library.get();
   return *f;
 }

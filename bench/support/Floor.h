@@ -65,8 +65,16 @@ class Versus {
   // Times the floor as many times as the benchmark ran (at least three), outside the loop.
   template <typename F>
   void Floor(F&& f) {
+    Floor([] {}, std::forward<F>(f));
+  }
+  // The same, with `setup` run before each time, untimed.
+  template <typename S, typename F>
+  void Floor(S&& setup, F&& f) {
     const std::size_t n = std::max<std::size_t>(3, ours_.size());
-    for (std::size_t i = 0; i < n; ++i) floor_.push_back(TimeMs(f));
+    for (std::size_t i = 0; i < n; ++i) {
+      setup();
+      floor_.push_back(TimeMs(f));
+    }
   }
   void Report(benchmark::State& state) const {
     const double ours = Median(ours_);
@@ -177,19 +185,22 @@ class StatementLog {
 };
 
 // The statements of a log, each translated and prepared once: the floor of the work that sent
-// them. Run runs them all in order, inside one transaction when asked (the save's floor).
+// them. Run runs them all in order, inside one transaction when asked (the save's floor), which
+// ends in a commit or, for work that cannot be repeated on its own result, a rollback.
 class RawWork {
  public:
-  RawWork(sqlite3* db, const std::vector<StatementLog::Entry>& entries, bool transaction = false)
-      : db_(db), transaction_(transaction) {
+  enum class End { None, Commit, Rollback };
+  RawWork(sqlite3* db, const std::vector<StatementLog::Entry>& entries, End end = End::None)
+      : db_(db), end_(end) {
     for (const auto& e : entries)
       statements_.push_back(std::make_unique<RawStatement>(db, e.sql, e.params));
   }
   int Run() {
-    if (transaction_) Exec("BEGIN IMMEDIATE");
+    if (end_ != End::None) Exec("BEGIN IMMEDIATE");
     int rows = 0;
     for (const auto& s : statements_) rows += s->Run();
-    if (transaction_) Exec("COMMIT");
+    if (end_ == End::Commit) Exec("COMMIT");
+    if (end_ == End::Rollback) Exec("ROLLBACK");
     return rows;
   }
   int Size() const { return static_cast<int>(statements_.size()); }
@@ -201,8 +212,31 @@ class RawWork {
     }
   }
   sqlite3* db_;
-  bool transaction_;
+  End end_;
   std::vector<std::unique_ptr<RawStatement>> statements_;
+};
+
+// A copy of a database in memory, to put the database back where captured work found it.
+class Snapshot {
+ public:
+  explicit Snapshot(sqlite3* db) : db_(db) {
+    if (sqlite3_open(":memory:", &copy_) != SQLITE_OK) throw std::runtime_error("snapshot");
+    Copy(db_, copy_);
+  }
+  ~Snapshot() { sqlite3_close(copy_); }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  void Restore() { Copy(copy_, db_); }
+
+ private:
+  static void Copy(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    if (b == nullptr) throw std::runtime_error(sqlite3_errmsg(to));
+    sqlite3_backup_step(b, -1);
+    if (sqlite3_backup_finish(b) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(to));
+  }
+  sqlite3* db_;
+  sqlite3* copy_ = nullptr;
 };
 
 // The statements that `work` sends, run once while they are logged.
