@@ -46,6 +46,8 @@ QString SqlText(const QString& text) {
 
 struct Built {
   QString sql;
+  QString rowSql;
+  QString listSql;
   QStringList columns;
   QStringList neverWritten;
   std::vector<ReadDefault> readDefaults;
@@ -74,16 +76,21 @@ class Builder {
     }
     Lookups();
     Derived();
-    out_.sql = QStringLiteral("SELECT ") + select_.join(QStringLiteral(",\n       ")) +
-               QStringLiteral(
-                   "\n  FROM VORTA_VEN.PARAMETROS P"
-                   "\n INNER JOIN VORTA_FIS.EMPRESA E ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA") +
-               (joins_.isEmpty() ? QString()
-                                 : QStringLiteral("\n ") + joins_.join(QStringLiteral("\n "))) +
-               QStringLiteral(
-                   "\n WHERE P.CODIGO_EMPRESA IN (SELECT X.CODIGO_EMPRESA FROM "
-                   "VORTA.EMPRESAS_PERMITIDAS X)"
-                   "\n ORDER BY P.CODIGO_EMPRESA");
+    const QString from = QStringLiteral(
+        "\n  FROM VORTA_VEN.PARAMETROS P"
+        "\n INNER JOIN VORTA_FIS.EMPRESA E ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA");
+    const QString permitted = QStringLiteral(
+        "\n WHERE P.CODIGO_EMPRESA IN (SELECT X.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS X)");
+    const QString order = QStringLiteral("\n ORDER BY P.CODIGO_EMPRESA");
+    const QString whole =
+        QStringLiteral("SELECT ") + select_.join(QStringLiteral(",\n       ")) + from +
+        (joins_.isEmpty() ? QString()
+                          : QStringLiteral("\n ") + joins_.join(QStringLiteral("\n "))) +
+        permitted;
+    out_.sql = whole + order;
+    out_.rowSql = whole + QStringLiteral("\n   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    out_.listSql =
+        QStringLiteral("SELECT P.CODIGO_EMPRESA, E.RAZAO_SOCIAL") + from + permitted + order;
     return std::move(out_);
   }
 
@@ -212,6 +219,14 @@ const Built& TheQuery() {
 
 const QString& ParametrosVendaSql() {
   return TheQuery().sql;
+}
+
+const QString& ParametrosVendaListaSql() {
+  return TheQuery().listSql;
+}
+
+const QString& ParametrosVendaLinhaSql() {
+  return TheQuery().rowSql;
 }
 
 const QStringList& ParametrosVendaColumns() {

@@ -18,6 +18,14 @@ namespace erp::parameters {
 // The SELECT statement (one select item per line).
 const QString& ParametrosVendaSql();
 
+// The list of the browse screen reads only what it shows and locates by: the company's code and
+// name, in the same order and for the same companies as ParametrosVendaSql.
+const QString& ParametrosVendaListaSql();
+
+// One company's whole row (:CODIGO_EMPRESA), as ParametrosVendaSql reads it; nothing for a
+// company the user may not see.
+const QString& ParametrosVendaLinhaSql();
+
 // The result columns, in select order (each name once).
 const QStringList& ParametrosVendaColumns();
 

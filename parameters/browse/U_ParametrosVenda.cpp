@@ -65,7 +65,10 @@ TF_ParametrosVenda::TF_ParametrosVenda(erp::db::Connection* connection, QWidget*
   setWindowTitle(QStringLiteral("Parâmetros Módulo de Vendas"));
   resize(880, 520);
 
-  MainTable.SetSQL(erp::parameters::ParametrosVendaSql());
+  // The grid shows two columns of a row of some eight hundred: the list reads those, and a row is
+  // read whole when it is opened for editing (or anything else asks for its other columns).
+  MainTable.SetSQL(erp::parameters::ParametrosVendaListaSql());
+  MainTable.SetRowSQL(erp::parameters::ParametrosVendaLinhaSql(), kCodigoEmpresa);
   MainTable.SetCachedUpdates(true);
   MainTable.SetUpdateTableName(QStringLiteral("vorta_ven.parametros"));
   // One row per company: a second one is refused by the database, and said in this screen's words.

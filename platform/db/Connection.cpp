@@ -219,6 +219,23 @@ QString EmbeddedFileProblem(const QString& name) {
 
 // Prepared statements of the embedded database, kept by their text: the same statements run
 // again and again (every save writes the same shapes), and preparing is most of their cost.
+namespace {
+
+// The columns of a prepared statement, named and typed as their declarations say (computed
+// columns stay Unknown until a row tells).
+std::vector<ColumnDesc> DeclaredColumns(sqlite3_stmt* stmt) {
+  const int n = sqlite3_column_count(stmt);
+  std::vector<ColumnDesc> columns(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    auto& c = columns[static_cast<std::size_t>(i)];
+    c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+    c.type = TypeFromDeclared(sqlite3_column_decltype(stmt, i), &c.size);
+  }
+  return columns;
+}
+
+}  // namespace
+
 class Connection::SqliteStatementCache {
  public:
   explicit SqliteStatementCache(sqlite3* db) : db_(db) {}
@@ -239,11 +256,27 @@ class Connection::SqliteStatementCache {
     if (stmt == nullptr) throw DatabaseError(QStringLiteral("Instrução SQL vazia."));
     if (it == index_.end()) {
       index_.insert(sql, static_cast<int>(entries_.size()));
-      entries_.push_back({stmt, true});
+      entries_.push_back({stmt, true, nullptr, 0});
     } else {
       extra_.push_back(stmt);  // the cached one is busy (an open cursor); use a private copy
     }
     return stmt;
+  }
+
+  // The statement's declared columns; a cached statement describes them once (a wide row has
+  // hundreds, and every open of it would describe them again), and again after SQLite prepared it
+  // anew for a changed schema.
+  std::vector<ColumnDesc> Columns(sqlite3_stmt* stmt) {
+    for (auto& e : entries_) {
+      if (e.stmt != stmt) continue;
+      const int reprepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+      if (!e.columns || e.reprepared != reprepared) {
+        e.columns = std::make_shared<std::vector<ColumnDesc>>(DeclaredColumns(stmt));
+        e.reprepared = reprepared;
+      }
+      return *e.columns;
+    }
+    return DeclaredColumns(stmt);
   }
 
   void Release(sqlite3_stmt* stmt) {
@@ -268,6 +301,8 @@ class Connection::SqliteStatementCache {
   struct Entry {
     sqlite3_stmt* stmt;
     bool inUse;
+    std::shared_ptr<const std::vector<ColumnDesc>> columns;
+    int reprepared = 0;
   };
   sqlite3* db_;
   QHash<QString, int> index_;
@@ -280,15 +315,10 @@ namespace {
 class SqliteCursor : public Cursor {
  public:
   using Releaser = std::function<void(sqlite3_stmt*)>;
-  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, Releaser release)
-      : db_(db), stmt_(stmt), release_(std::move(release)) {
-    const int n = sqlite3_column_count(stmt_);
-    columns_.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      auto& c = columns_[static_cast<std::size_t>(i)];
-      c.name = QString::fromUtf8(sqlite3_column_name(stmt_, i));
-      c.type = TypeFromDeclared(sqlite3_column_decltype(stmt_, i), &c.size);
-    }
+  // `declared`: the statement's columns as DeclaredColumns describes them.
+  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, std::vector<ColumnDesc> declared, Releaser release)
+      : db_(db), stmt_(stmt), release_(std::move(release)), columns_(std::move(declared)) {
+    const int n = static_cast<int>(columns_.size());
     Step();  // the first row tells the types of computed columns
     if (hasRow_) {
       for (int i = 0; i < n; ++i) {
@@ -516,7 +546,7 @@ std::unique_ptr<Cursor> Connection::OpenSqliteCursor(const QString& sql, const P
   sqlite3_stmt* stmt = cache_->Acquire(t->sql);
   BindAll(stmt, params);
   SqliteStatementCache* cache = cache_.get();
-  return std::make_unique<SqliteCursor>(sqlite_, stmt,
+  return std::make_unique<SqliteCursor>(sqlite_, stmt, cache->Columns(stmt),
                                         [cache](sqlite3_stmt* s) { cache->Release(s); });
 }
 

@@ -41,6 +41,16 @@ void Query::SetSQL(const QString& text) {
   sql_ = text.split(QLatin1Char('\n'));
 }
 
+void Query::SetRowSQL(const QString& rowSql, const QString& keyFields) {
+  if (Active()) Close();
+  rowSql_ = rowSql;
+  rowKeys_.clear();
+  for (const QString& k : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    rowKeys_ << k.trimmed();
+  }
+  listedAt_.clear();
+}
+
 void Query::RequireActive() const {
   if (!Active()) {
     throw StateError(QStringLiteral("O conjunto de dados %1 não está aberto.").arg(name_));
@@ -63,9 +73,12 @@ void Query::BuildFields(const std::vector<ColumnDesc>& cols) {
     return;
   }
   fields_.clear();
+  fieldIndex_.clear();
   for (std::size_t i = 0; i < cols.size(); ++i) {
     fields_.push_back(std::make_unique<Field>(this, static_cast<int>(i), cols[i].name, cols[i].type,
                                               cols[i].size));
+    const QString key = cols[i].name.toUpper();
+    if (!fieldIndex_.contains(key)) fieldIndex_.insert(key, static_cast<int>(i));
   }
 }
 
@@ -75,10 +88,17 @@ void Query::Open() {
     throw StateError(QStringLiteral("O conjunto de dados %1 não tem conexão.").arg(name_));
   }
   Fire(BeforeOpen);
-  auto cursor = connection_->OpenCursor(SQLText(), params_);
-  BuildFields(cursor->Columns());
+  RowPtr first;
+  std::unique_ptr<Cursor> cursor;
+  if (rowSql_.isEmpty()) {
+    cursor = connection_->OpenCursor(SQLText(), params_);
+    BuildFields(cursor->Columns());
+  } else {
+    cursor = OpenListed(first);
+  }
   rows_.clear();
   changeLog_.clear();
+  if (first) rows_.push_back(std::move(first));
   cursor_ = std::move(cursor);
   if (fetchOnDemand_) {
     FetchMore(64);
@@ -93,6 +113,90 @@ void Query::Open() {
   NotifyDataSet();
   Fire(AfterOpen);
   Fire(AfterScroll);
+}
+
+std::unique_ptr<Cursor> Query::OpenListed(RowPtr& first) {
+  auto list = connection_->OpenCursor(SQLText(), params_);
+  const std::vector<ColumnDesc>& columns = list->Columns();
+  std::vector<Value> listed;
+  const bool any = list->Next(listed);
+  ParamList keys;
+  for (const QString& key : rowKeys_) {
+    std::size_t at = 0;
+    while (at < columns.size() && columns[at].name.compare(key, Qt::CaseInsensitive) != 0) ++at;
+    if (at == columns.size()) {
+      throw Error(
+          QStringLiteral("%1: a chave '%2' não está entre as colunas listadas.").arg(name_, key));
+    }
+    keys.Set(key, any ? listed[at] : Value());
+  }
+  // Read with the first row's key, or with no key when the list is empty: the fields come from
+  // the whole row either way.
+  rowReads_ = 1;
+  auto whole = connection_->OpenCursor(rowSql_, keys);
+  BuildFields(whole->Columns());
+  listedAt_.assign(fields_.size(), -1);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const Field* f = FindField(columns[i].name);
+    if (f == nullptr) {
+      throw Error(QStringLiteral("%1: a coluna listada '%2' não está na linha completa.")
+                      .arg(name_, columns[i].name));
+    }
+    listedAt_[static_cast<std::size_t>(f->index_)] = static_cast<int>(i);
+  }
+  if (any) {
+    first = std::make_shared<Row>();
+    std::vector<Value> values;
+    if (whole->Next(values)) {
+      first->cur = std::move(values);
+    } else {
+      first->cur = std::move(listed);
+      first->partial = true;
+    }
+    first->orig = first->cur;
+    first->blobTouched.assign(fields_.size(), false);
+  }
+  return list;
+}
+
+void Query::ReadWhole(Row& row) const {
+  if (!row.partial) return;
+  ParamList keys;
+  for (const QString& key : rowKeys_) {
+    for (const auto& f : fields_) {
+      if (f->name_.compare(key, Qt::CaseInsensitive) == 0) {
+        keys.Set(
+            key,
+            row.orig[static_cast<std::size_t>(listedAt_[static_cast<std::size_t>(f->index_)])]);
+        break;
+      }
+    }
+  }
+  ++rowReads_;
+  auto whole = connection_->OpenCursor(rowSql_, keys);
+  std::vector<Value> values;
+  if (!whole->Next(values)) {
+    throw DatabaseError(
+        QStringLiteral("%1: o registro não foi encontrado; pode ter sido excluído por outro "
+                       "usuário. Atualize a lista.")
+            .arg(name_));
+  }
+  if (values.size() != fields_.size()) {
+    throw Error(QStringLiteral("%1: a linha completa mudou de colunas.").arg(name_));
+  }
+  // Never edited while partial, so what is shown and what is stored are the same values.
+  row.orig = values;
+  row.cur = std::move(values);
+  row.partial = false;
+}
+
+std::size_t Query::Cell(Row& row, int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  if (!row.partial) return i;
+  const int listed = listedAt_[i];
+  if (listed >= 0) return static_cast<std::size_t>(listed);
+  ReadWhole(row);
+  return i;
 }
 
 int Query::FetchMore(int count) {
@@ -112,6 +216,7 @@ int Query::FetchMore(int count) {
       break;
     }
     auto row = std::make_shared<Row>();
+    row->partial = !rowSql_.isEmpty();  // holds the listed columns only
     row->orig = values;
     row->cur = std::move(values);
     row->blobTouched.assign(fields_.size(), false);
@@ -164,10 +269,13 @@ int Query::ExecSQL() {
 // Fields
 
 Field* Query::FindField(const QString& name) {
-  for (auto& f : fields_) {
-    if (f->name_.compare(name, Qt::CaseInsensitive) == 0) return f.get();
-  }
-  return nullptr;
+  // A wide row has hundreds of fields, and rules look them up by name all the time.
+  auto it = fieldIndex_.constFind(name);
+  if (it == fieldIndex_.cend()) it = fieldIndex_.constFind(name.toUpper());
+  if (it == fieldIndex_.cend()) return nullptr;
+  Field* f = fields_[static_cast<std::size_t>(*it)].get();
+  // Upper-casing folds more than ASCII letters; the names must still match ignoring ASCII case.
+  return f->name_.compare(name, Qt::CaseInsensitive) == 0 ? f : nullptr;
 }
 
 Field& Query::FieldByName(const QString& name) {
@@ -179,22 +287,24 @@ Value Query::CurrentValue(int index) const {
   const auto i = static_cast<std::size_t>(index);
   if (IsEditing()) return buffer_[i];
   if (rows_.empty() || state_ == DataSetState::Inactive) return {};
-  return rows_[static_cast<std::size_t>(recNo_)]->cur[i];
+  Row& row = *rows_[static_cast<std::size_t>(recNo_)];
+  return row.cur[Cell(row, index)];
 }
 
 Value Query::RowValue(int row, int index) const {
   const auto i = static_cast<std::size_t>(index);
   if (IsEditing() && row == recNo_) return buffer_[i];
   if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
-  return rows_[static_cast<std::size_t>(row)]->cur[i];
+  Row& r = *rows_[static_cast<std::size_t>(row)];
+  return r.cur[Cell(r, index)];
 }
 
 Value Query::StoredValue(int index) const {
   if (rows_.empty() || state_ == DataSetState::Inactive) return {};
   if (state_ == DataSetState::Insert) return {};
-  const auto& row = *rows_[static_cast<std::size_t>(recNo_)];
+  auto& row = *rows_[static_cast<std::size_t>(recNo_)];
   if (row.status == UpdateStatus::Inserted) return {};
-  return row.orig[static_cast<std::size_t>(index)];
+  return row.orig[Cell(row, index)];
 }
 
 void Query::SetFieldValue(int index, const Value& v) {
@@ -297,9 +407,9 @@ bool Query::Locate(const QString& fieldNames, const std::vector<Value>& values, 
   if (indexes.size() != values.size()) {
     throw Error(QStringLiteral("Locate: número de campos e de valores diferente."));
   }
-  const auto matches = [&](const Row& row) {
+  const auto matches = [&](Row& row) {
     for (std::size_t k = 0; k < indexes.size(); ++k) {
-      const Value& have = row.cur[static_cast<std::size_t>(indexes[k])];
+      const Value& have = row.cur[Cell(row, indexes[k])];
       const Value& want = values[k];
       if (want.IsNull() || have.IsNull()) {
         if (want.IsNull() != have.IsNull()) return false;
@@ -383,6 +493,7 @@ void Query::Edit() {
     Insert();
     return;
   }
+  ReadWhole(*rows_[static_cast<std::size_t>(recNo_)]);
   Fire(BeforeEdit);
   const auto& row = *rows_[static_cast<std::size_t>(recNo_)];
   buffer_ = row.cur;
@@ -538,7 +649,9 @@ void Query::WriteRow(Row& row) {
     int n = 0;
     for (const auto& f : fields_) {
       if (!(f->flags_ & pfInWhere)) continue;
-      const Value& old = row.orig[static_cast<std::size_t>(f->index_)];
+      // A listed row is deleted by its listed key; it is read whole only when the key is not
+      // among the listed columns.
+      const Value& old = row.orig[Cell(row, f->index_)];
       if (old.IsNull()) {
         conditions << f->name_ + QStringLiteral(" IS NULL");
       } else {

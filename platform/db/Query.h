@@ -2,6 +2,7 @@
 // The data set: a query with SQL as lines, named parameters, a current row, edit states, the
 // events a screen hooks into, and cached updates written back to one update table.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,6 +45,17 @@ class Query {
   const QStringList& SQL() const { return sql_; }
   void SetSQL(const QString& text);
   QString SQLText() const { return sql_.join(QLatin1Char('\n')); }
+
+  // A wide row listed by a few of its columns. The statement of SetSQL reads the listed columns
+  // (each named as in `rowSql`); `rowSql` reads every column of one row, its parameters named
+  // after the key fields (separated by ';'). The data set has the fields of `rowSql`, and a listed
+  // row is read whole, by its key, the first time one of its other columns is asked for: its
+  // value, an edit, a delete, a Locate on it. The first row is read whole when the data set
+  // opens, so that computed columns get their types from a real row. An empty `rowSql` ends it.
+  void SetRowSQL(const QString& rowSql, const QString& keyFields);
+  const QString& RowSQL() const { return rowSql_; }
+  // Statements that read rows whole since the data set opened (the first row's included).
+  int RowReads() const { return rowReads_; }
 
   ParamList& Params() { return params_; }
   Value& ParamByName(const QString& name) { return params_.ByName(name).value; }
@@ -155,6 +167,7 @@ class Query {
     bool hasSnapshot = false;
     UpdateStatus snapshotStatus = UpdateStatus::Unmodified;
     std::vector<Value> snapshotOrig;
+    bool partial = false;  // holds only the listed columns (see SetRowSQL)
   };
   using RowPtr = std::shared_ptr<Row>;
 
@@ -175,12 +188,18 @@ class Query {
   void NotifyDataSet();
   void FetchAll();
   void BuildFields(const std::vector<ColumnDesc>& cols);
+  std::unique_ptr<Cursor> OpenListed(RowPtr& first);
+  void ReadWhole(Row& row) const;
+  // Where a field's value is in the row's values (a partial row holds the listed columns only);
+  // reads the row whole when the field is not listed.
+  std::size_t Cell(Row& row, int index) const;
 
   Connection* connection_;
   QString name_;
   QStringList sql_;
   ParamList params_;
   std::vector<std::unique_ptr<Field>> fields_;
+  QHash<QString, int> fieldIndex_;  // upper-cased name -> first field of that name
   std::vector<RowPtr> rows_;
   std::vector<RowPtr> changeLog_;
   std::unique_ptr<Cursor> cursor_;
@@ -196,6 +215,10 @@ class Query {
   bool cachedUpdates_ = false;
   int disabled_ = 0;
   QString updateTable_;
+  QString rowSql_;
+  QStringList rowKeys_;
+  std::vector<int> listedAt_;  // per field: its position among the listed columns, or -1
+  mutable int rowReads_ = 0;
 };
 
 // What bound controls listen to.

@@ -208,6 +208,43 @@ TEST_F(BrowseScreenTest, AfterOpenMarksKeyNeverWrittenColumnsAndFormats) {
   EXPECT_EQ(t.FindField(QStringLiteral("OBSERVACAO")), nullptr);
 }
 
+// The list reads only the company's code and name; a row opened for editing is read whole and
+// must hold exactly what the full query reads for it: the same fields in the same order, types
+// and values (starting values of null columns and their marks, look-ups, derived columns).
+TEST_F(BrowseScreenTest, ARowOpenedForEditingHoldsWhatTheFullQueryReads) {
+  Exec(QStringLiteral(
+      "UPDATE VORTA_VEN.PARAMETROS SET HORA_SAIDA_FATURAMENTO = NULL, PERCENTUAL_LIMITE_TROCA = "
+      "NULL, CODIGO_EMPRESA_LOCAL = 2, HR_EXECUCAO_MAIOR_EXPOSICAO = 0.5 WHERE CODIGO_EMPRESA = "
+      "2"));
+  erp::db::Query full(&Db());
+  full.SetSQL(erp::parameters::ParametrosVendaSql());
+  full.Open();
+  TF_ParametrosVenda screen;
+  screen.btnLocalizaClick();
+  erp::db::Query& t = screen.MainTable;
+  ASSERT_EQ(t.FieldCount(), full.FieldCount());
+  std::vector<int> companies;
+  for (full.First(); !full.Eof(); full.Next()) {
+    const Value company = full.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue();
+    companies.push_back(static_cast<int>(company.AsInteger()));
+    SCOPED_TRACE(company.AsString().toStdString());
+    GoTo(screen, static_cast<int>(company.AsInteger()));
+    t.Edit();
+    for (int i = 0; i < full.FieldCount(); ++i) {
+      const erp::db::Field& want = full.FieldAt(i);
+      const erp::db::Field& have = t.FieldAt(i);
+      SCOPED_TRACE(want.FieldName().toStdString());
+      EXPECT_EQ(have.FieldName(), want.FieldName());
+      EXPECT_EQ(have.DataType(), want.DataType());
+      EXPECT_EQ(have.IsNull(), want.IsNull());
+      EXPECT_EQ(have.AsString(), want.AsString());
+      EXPECT_EQ(have.OldValue().AsString(), want.AsString());
+    }
+    t.Cancel();
+  }
+  EXPECT_EQ(companies, Listed(screen));
+}
+
 TEST_F(BrowseScreenTest, DerivedColumnsShowNamesLinksAndHours) {
   Exec(QStringLiteral(
       "UPDATE VORTA_VEN.PARAMETROS SET CODIGO_EMPRESA_LOCAL = 2, CODIGO_EMPRESA_LOCAL_RECEBER = "

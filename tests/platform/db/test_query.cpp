@@ -418,3 +418,96 @@ TEST_F(QueryTest, ARowWrittenInTheOpenTransactionIsNotWrittenAgainUntilARollback
 }
 
 }  // namespace
+
+namespace {
+
+// A list that reads two columns of each row and the whole row only when it is needed.
+class ListedRowsTest : public QueryTest {
+ protected:
+  std::unique_ptr<Query> OpenListed(const QString& where = {}) {
+    auto q = std::make_unique<Query>(conn.get());
+    q->SetName("Q_Produto");
+    q->SetSQL("SELECT ID, NOME FROM PRODUTO_TESTE " + where + " ORDER BY ID");
+    q->SetRowSQL(
+        "SELECT ID, NOME, PRECO, OBS, UPPER(NOME) NOME_MAIUSCULO FROM PRODUTO_TESTE "
+        "WHERE ID = :ID",
+        "ID");
+    q->SetCachedUpdates(true);
+    q->SetUpdateTableName("PRODUTO_TESTE");
+    q->Open();
+    SetFlagKey(*q, "ID");
+    q->FieldByName("NOME_MAIUSCULO").SetFlags(0);
+    return q;
+  }
+};
+
+TEST_F(ListedRowsTest, ARowIsReadWholeOnlyWhenAnUnlistedColumnIsAskedFor) {
+  auto q = OpenListed();
+  // The fields are those of the whole row, typed by the first row, which is read whole at once.
+  ASSERT_EQ(q->FieldCount(), 5);
+  EXPECT_EQ(q->FieldByName("NOME_MAIUSCULO").DataType(), FieldType::Text);
+  EXPECT_EQ(q->RowReads(), 1);
+  EXPECT_EQ(q->FieldByName("PRECO").AsFloat(), 10.5);
+  EXPECT_EQ(q->RowReads(), 1);
+
+  // Listed columns of other rows cost nothing; the first other column asked for reads the row.
+  EXPECT_EQ(q->RowValue(2, 1).AsString(), "Café");
+  ASSERT_TRUE(q->Locate("ID", {Value(2)}));
+  EXPECT_EQ(q->FieldByName("NOME").AsString(), "Feijão");
+  EXPECT_EQ(q->RowReads(), 1);
+  EXPECT_EQ(q->FieldByName("NOME_MAIUSCULO").AsString(), "FEIJÃO");
+  EXPECT_TRUE(q->FieldByName("OBS").IsNull());
+  EXPECT_EQ(q->RowReads(), 2);
+
+  // A Locate on an unlisted column reads the rows it looks at.
+  ASSERT_TRUE(q->Locate("OBS", {Value("c")}));
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 3);
+  EXPECT_EQ(q->RowReads(), 3);
+}
+
+TEST_F(ListedRowsTest, EditAndDeleteWorkOnTheWholeRow) {
+  auto q = OpenListed();
+  ASSERT_TRUE(q->Locate("ID", {Value(2)}));
+  q->Edit();  // reads the row whole: the edit starts from its stored values
+  EXPECT_EQ(q->FieldByName("PRECO").AsFloat(), 8);
+  q->FieldByName("PRECO").SetValue(9.5);
+  q->Post();
+  ASSERT_TRUE(q->Locate("ID", {Value(3)}));
+  q->Delete();
+  EXPECT_EQ(q->ApplyUpdates(), 0);
+  q->CommitUpdates();
+  EXPECT_EQ(Scalar("SELECT NOME || '/' || PRECO || '/' || NVL(OBS, '-') FROM PRODUTO_TESTE "
+                   "WHERE ID = 2"),
+            "Feijão/9.5/-");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO_TESTE WHERE ID = 3"), "0");
+}
+
+TEST_F(ListedRowsTest, ARowGoneBeforeItIsReadWholeIsSaidAndTheListStaysUsable) {
+  auto q = OpenListed();
+  conn->Execute("DELETE FROM PRODUTO_TESTE WHERE ID = 2");
+  ASSERT_TRUE(q->Locate("ID", {Value(2)}));
+  try {
+    q->Edit();
+    FAIL() << "the edit of a row that is gone went on";
+  } catch (const DatabaseError& e) {
+    EXPECT_TRUE(e.Message().contains("não foi encontrado")) << e.Message().toStdString();
+  }
+  EXPECT_EQ(q->State(), DataSetState::Browse);
+  ASSERT_TRUE(q->Locate("ID", {Value(3)}));
+  EXPECT_EQ(q->FieldByName("PRECO").AsFloat(), 15.25);
+}
+
+TEST_F(ListedRowsTest, AnEmptyListStillHasEveryFieldAndTakesNewRows) {
+  auto q = OpenListed("WHERE ID > 100");
+  EXPECT_TRUE(q->IsEmpty());
+  ASSERT_EQ(q->FieldCount(), 5);
+  q->Append();
+  q->FieldByName("ID").SetValue(7);
+  q->FieldByName("NOME").SetValue("Milho");
+  q->FieldByName("PRECO").SetValue(3);
+  q->Post();
+  EXPECT_EQ(q->ApplyUpdates(), 0);
+  EXPECT_EQ(Scalar("SELECT NOME || '/' || PRECO FROM PRODUTO_TESTE WHERE ID = 7"), "Milho/3");
+}
+
+}  // namespace
