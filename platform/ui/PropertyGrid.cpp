@@ -387,6 +387,15 @@ const std::pair<std::vector<db::Value>, QStringList>& PropertyGridModel::ListOf(
   return it->second;
 }
 
+void PropertyGridModel::SetListQuery(const QString& name, db::Query* list) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return;
+  nodes_[static_cast<std::size_t>(it->second)].row.listQuery = list;
+  lists_.erase(name);
+  const QModelIndex i = IndexOfNode(it->second, ValueColumn);
+  emit dataChanged(i, i);
+}
+
 void PropertyGridModel::ReloadLists() {
   lists_.clear();
   RecordChanged(nullptr);

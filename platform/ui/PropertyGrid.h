@@ -108,6 +108,8 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   // does displaying a new row).
   const std::pair<std::vector<db::Value>, QStringList>& ListOf(const PropertyRow& row) const;
   void ReloadLists();
+  // Gives a look-up row its list query (one that did not exist when the rows were added).
+  void SetListQuery(const QString& name, db::Query* list);
 
  private:
   struct Node {
