@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,9 @@ TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::
   SetToolButtonVisible(B_Grava, false);
   for (QAction* a : {Novo1, Grava1}) {
     if (a) a->setVisible(false);
+  }
+  for (QAction* a : ToolBar1->actions()) {
+    if (a->isSeparator()) a->setVisible(false);
   }
 
   Q_ParametrosEstacao.SetName(QStringLiteral("Q_ParametrosEstacao"));

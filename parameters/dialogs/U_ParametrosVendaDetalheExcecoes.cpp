@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,6 +57,9 @@ TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(
   SetToolButtonVisible(B_Grava, false);
   for (QAction* a : {Novo1, Grava1}) {
     if (a) a->setVisible(false);
+  }
+  for (QAction* a : ToolBar1->actions()) {
+    if (a->isSeparator()) a->setVisible(false);
   }
 
   Query& q = Q_ParametrosProdutoExpedicao;

@@ -312,6 +312,7 @@ void Expedicao::EstacoesTrabalhoClick(bool caixaria) {
   // The row is stored first (the permissions name its company) and stays open for editing; a
   // refused save shows its error and no dialog. A user who may not change the row only looks.
   if (editor.MainTable->IsEditing() && !editor.NO_Update) {
+    editor.ExecutaOnExit();
     editor.Grava();
     editor.MainTable->Edit();
   }
