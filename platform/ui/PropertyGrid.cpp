@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <cmath>
 
@@ -387,10 +388,11 @@ const std::pair<std::vector<db::Value>, QStringList>& PropertyGridModel::ListOf(
   return it->second;
 }
 
-void PropertyGridModel::SetListQuery(const QString& name, db::Query* list) {
+void PropertyGridModel::SetListQuery(const QString& name, db::Query* list, bool showsKey) {
   auto it = byName_.find(name);
   if (it == byName_.end()) return;
   nodes_[static_cast<std::size_t>(it->second)].row.listQuery = list;
+  nodes_[static_cast<std::size_t>(it->second)].row.listShowsKey = showsKey;
   lists_.erase(name);
   const QModelIndex i = IndexOfNode(it->second, ValueColumn);
   emit dataChanged(i, i);
@@ -435,6 +437,24 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
       auto* combo = new QComboBox(parent);
       if (row->kind == PropertyKind::Choice) {
         combo->addItems(row->items);
+      } else if (row->listShowsKey) {
+        // The text, then the key, in columns under their titles; the cell shows the text.
+        const auto& [keys, texts] = model->ListOf(*row);
+        auto* items = new QStandardItemModel(0, 2, combo);
+        items->setHorizontalHeaderLabels({row->listText, row->listKey});
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+          items->appendRow({new QStandardItem(texts[static_cast<int>(i)]),
+                            new QStandardItem(keys[i].AsString())});
+        }
+        combo->setModel(items);
+        auto* view = new QTreeView(combo);
+        view->setRootIsDecorated(false);
+        view->setAllColumnsShowFocus(true);
+        view->setUniformRowHeights(true);
+        combo->setView(view);
+        view->resizeColumnToContents(0);
+        view->resizeColumnToContents(1);
+        view->setMinimumWidth(view->columnWidth(0) + view->columnWidth(1) + 24);
       } else {
         combo->addItems(model->ListOf(*row).second);
       }

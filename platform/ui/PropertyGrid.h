@@ -45,8 +45,9 @@ struct PropertyRow {
   db::Query* listQuery = nullptr;  // Lookup
   QString listKey;
   QString listText;
-  QString displayFormat;  // Number
-  int decimals = -1;      // Number: -1 any, 0 whole numbers
+  bool listShowsKey = false;  // Lookup: the drop-down shows the key beside the text
+  QString displayFormat;      // Number
+  int decimals = -1;          // Number: -1 any, 0 whole numbers
   bool locked = false;
   bool hidden = false;
   bool collapsed = false;
@@ -108,8 +109,9 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   // does displaying a new row).
   const std::pair<std::vector<db::Value>, QStringList>& ListOf(const PropertyRow& row) const;
   void ReloadLists();
-  // Gives a look-up row its list query (one that did not exist when the rows were added).
-  void SetListQuery(const QString& name, db::Query* list);
+  // Gives a look-up row its list query (one that did not exist when the rows were added);
+  // showsKey: its drop-down shows two columns, the text and the key.
+  void SetListQuery(const QString& name, db::Query* list, bool showsKey = false);
 
  private:
   struct Node {

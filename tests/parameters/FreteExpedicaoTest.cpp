@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,8 +509,9 @@ TEST_F(FreteExpedicaoTest, ExpeditionValueChangedRules) {
 // active cold rooms; inbound movement types; logistics auto-texts) and show the stored code's
 // description.
 TEST_F(FreteExpedicaoTest, ExpeditionListRowsShowTheirLists) {
-  Grava(1, QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO = 3, ID_LAYOUT_ETQ_CAMINHAO = 4, "
-                          "ID_CAMARA_SEPARACAO = 2, TIPO_MOV_ARMAZENAGEM = 5"));
+  Grava(1, QStringLiteral(
+               "LAYOUT_ETQ_CLIENTE_EXPEDICAO = 3, ID_LAYOUT_ETQ_CAMINHAO = 4, "
+               "UTILIZA_AREA_SEPARACAO = 1, ID_CAMARA_SEPARACAO = 2, TIPO_MOV_ARMAZENAGEM = 5"));
   Altera(1, [&](Editor& e) {
     const auto lista = [&](const char* linha) {
       const auto* row = Grade(e).Model().Row(QString::fromLatin1(linha));
@@ -552,6 +554,21 @@ TEST_F(FreteExpedicaoTest, ExpeditionListRowsShowTheirLists) {
     EXPECT_EQ(Texto(e, "VG_ID_CAMARA_SEPARACAO"), QStringLiteral("Câmara fria 02 - Congelados"));
     EXPECT_EQ(Texto(e, "VG_TIPO_MOV_ARMAZENAGEM"),
               QStringLiteral("Estorno de cancelamento de nota"));
+    // The drop-down shows the description and the code, in that order; a pick stores the code.
+    OlhaPara(e, QStringLiteral("cxDBVerticalGrid1"));
+    const QString camara = QStringLiteral("VG_ID_CAMARA_SEPARACAO");
+    Grade(e).FocusRow(camara);
+    auto* combo = qobject_cast<QComboBox*>(Grade(e).indexWidget(Grade(e).Model().IndexOf(camara)));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->model()->columnCount(), 2);
+    EXPECT_EQ(combo->model()->headerData(0, Qt::Horizontal).toString(),
+              QStringLiteral("Descrição"));
+    EXPECT_EQ(combo->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Câmara fria 02 - Congelados"));
+    EXPECT_EQ(combo->model()->index(2, 1).data().toString(), QStringLiteral("3"));
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(Col(e, "ID_CAMARA_SEPARACAO"), QStringLiteral("3"));
     for (const char* l : {"Q_LayoutEtiqueta", "Q_LayoutEtiquetaClienteOsso", "Q_Layout",
                           "Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras"}) {
       ASSERT_NE(e.Consulta(QString::fromLatin1(l)), nullptr) << l;

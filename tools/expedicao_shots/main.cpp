@@ -6,7 +6,9 @@
 // Usage: expedicao_shots [OUTPUT_DIR]
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -112,6 +114,21 @@ int main(int argc, char** argv) {
                         QAbstractItemView::PositionAtTop);
       }
       grava(QStringLiteral("expedicao-tendal-separacao"));
+      // A list row's drop-down: description and code.
+      if (grade) {
+        const QString camara = QStringLiteral("VG_ID_CAMARA_SEPARACAO");
+        grade->FocusRow(camara);
+        if (auto* combo =
+                qobject_cast<QComboBox*>(grade->indexWidget(grade->Model().IndexOf(camara)))) {
+          combo->showPopup();
+          QApplication::processEvents();
+          if (combo->view()->window()->grab().save(
+                  QStringLiteral("%1/expedicao-lista-camaras.png").arg(out))) {
+            ++saved;
+          }
+          combo->hidePopup();
+        }
+      }
       const std::pair<const char*, const char*> dialogos[] = {
           {"VG_EXCECOES", "excecoes"},
           {"VG_ESTACOES_TRABALHO_CAIXARIA", "estacoes-caixaria"},

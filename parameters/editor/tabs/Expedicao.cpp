@@ -96,10 +96,11 @@ Expedicao::Expedicao(TF_ParametrosVendaDetalhe& e, DataRules& rules)
   auto* g = cxDBVerticalGrid1;
   if (!g) return;
   g->setColumnWidth(erp::ui::PropertyGridModel::CaptionColumn, kLarguraTitulos);
-  // The drop-down rows take their lists from the editor's queries of the same names.
+  // The drop-down rows take their lists from the editor's queries of the same names; a list
+  // shows each description with its code.
   for (const GridRowInfo& row : RowsOfGrid(kExpeditionGrid)) {
     if (row.kind != GridRowKind::List) continue;
-    g->Model().SetListQuery(row.name.toString(), editor.Consulta(row.listSource.toString()));
+    g->Model().SetListQuery(row.name.toString(), editor.Consulta(row.listSource.toString()), true);
   }
   g->OnValueChanged(kTipoExpedicao, [this] { TipoExpedicaoAlterado(); });
   g->OnValueChanged(kEtiquetaRast, [this] { EtiquetaRastreabilidadeAlterada(); });
