@@ -603,6 +603,28 @@ TEST_F(FreteExpedicaoTest, ButtonRowsShowTheTextsOfTheRowsCompany) {
   });
 }
 
+// Novo stores the row and sets the dependent rows again from the new row's values: a label reader
+// without traceability, every dependent row locked, the exceptions of no company.
+TEST_F(FreteExpedicaoTest, NovoSetsTheGridAgainForTheNewRow) {
+  Grava(1, QStringLiteral("TIPO_EXPEDICAO = 'B', TRAVA_DATA_VALIDADE_EXPEDICAO = 1, "
+                          "UTILIZA_ETIQUETA_VEICULO = 1, CONFIRMA_PESO_EXPEDICAO_TENDAL = 1"));
+  Altera(1, [&](Editor& e) {
+    ASSERT_FALSE(Bloqueada(e, "cxDBVerticalGrid1LIMITE_DIAS_ENTREGA"));
+    ASSERT_TRUE(Visivel(e, "cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"));
+    ASSERT_FALSE(Texto(e, "VG_EXCECOES").isEmpty());
+    e.B_Novo->click();
+    ASSERT_EQ(e.MainTable->State(), erp::db::DataSetState::Insert);
+    EXPECT_EQ(Col(e, "TIPO_EXPEDICAO"), QStringLiteral("L"));
+    EXPECT_FALSE(Visivel(e, "cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"));
+    for (const char* linha : {"cxDBVerticalGrid1LIMITE_DIAS_ENTREGA", "VG_ID_LAYOUT_ETQ_CAMINHAO",
+                              "VG_ID_CAMARA_SEPARACAO", "VG_QUANTIDADE_ITENS_CARRINHO"}) {
+      EXPECT_TRUE(Bloqueada(e, linha)) << linha;
+    }
+    EXPECT_FALSE(Botao(e, "VG_EXCECOES")->isEnabled());
+  });
+  EXPECT_TRUE(messages.Texts(MessageKind::Warning).empty());
+}
+
 // "Retrair Ítens" collapses every category, "Expandir Ítens" and showing the tab expand them all.
 TEST_F(FreteExpedicaoTest, ExpandAndCollapseTheWholeGrid) {
   Altera(1, [&](Editor& e) {

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
       };
       // Freight pages, each with its rule at work.
       const std::pair<const char*, const char*> paginas[] = {
-          {"tabTitulosPagar", "frete-titulos-pagar"},
+          {"tabTituloReceber", "frete-titulo-receber"},
           {"tabCte", "frete-cte"},
           {"tabFechamentoFreteVenda", "frete-fechamento"},
       };
