@@ -340,6 +340,7 @@ void PropertyGridModel::Write(const PropertyRow& row, const db::Value& value) {
 }
 
 bool PropertyGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  lastWriteRefused_ = false;
   const int node = NodeOf(index);
   if (node < 0 || index.column() != ValueColumn ||
       !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) {
@@ -358,6 +359,7 @@ bool PropertyGridModel::setData(const QModelIndex& index, const QVariant& value,
     }
     ok = true;
   });
+  lastWriteRefused_ = !ok;
   emit dataChanged(IndexOfNode(node, ValueColumn), IndexOfNode(node, ValueColumn));
   return ok;
 }
@@ -543,6 +545,21 @@ PropertyGrid::PropertyGrid(QWidget* parent)
   header()->setMinimumSectionSize(24);
   setColumnWidth(PropertyGridModel::CaptionColumn, 450);
   setColumnWidth(PropertyGridModel::ButtonColumn, 24);
+  // Leaving the grid, or saving while a cell is being edited, first writes the cell's value; a
+  // value that cannot be stored keeps the focus in the grid, as an edit's would.
+  ExitCheck::Install(this, [this] {
+    if (!CommitOpenEditor()) db::Abort();
+  });
+}
+
+bool PropertyGrid::CommitOpenEditor() {
+  if (state() != QAbstractItemView::EditingState) return true;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return true;
+  const PropertyRow* row = model_->RowAt(currentIndex());
+  if (!row || row->kind == PropertyKind::CheckBox) return true;
+  commitData(editor);
+  return !model_->LastWriteRefused();
 }
 
 void PropertyGrid::AddRows(const std::vector<PropertyRow>& rows) {

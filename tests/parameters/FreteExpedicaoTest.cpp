@@ -645,6 +645,29 @@ TEST_F(FreteExpedicaoTest, ExpandAndCollapseTheWholeGrid) {
   });
 }
 
+// A value still being typed in a grid cell is stored by Grava, as the value being typed in an
+// edit is; one that is not a number is refused with a message, and nothing is stored.
+TEST_F(FreteExpedicaoTest, GravaStoresTheValueBeingTypedInTheGrid) {
+  const QString linha = QStringLiteral("cxDBVerticalGrid1PESO_MINIMO_EXPEDICAO");
+  for (const char* digitado : {"abc", "55"}) {
+    SCOPED_TRACE(digitado);
+    messages.Clear();
+    const bool valido = QString::fromLatin1(digitado) == QLatin1String("55");
+    Altera(1, [&](Editor& e) {
+      OlhaPara(e, QStringLiteral("cxDBVerticalGrid1"));
+      Grade(e).FocusRow(linha);
+      auto* edit = qobject_cast<QLineEdit*>(Grade(e).indexWidget(Grade(e).Model().IndexOf(linha)));
+      ASSERT_NE(edit, nullptr);
+      edit->setText(QString::fromLatin1(digitado));
+      e.B_Grava->click();
+      EXPECT_EQ(e.isVisible(), !valido);
+      EXPECT_EQ(messages.Shown().size(), valido ? 0u : 1u);
+    });
+    EXPECT_EQ(Gravado(1, QStringLiteral("PESO_MINIMO_EXPEDICAO")),
+              valido ? QStringLiteral("55") : QStringLiteral("60"));
+  }
+}
+
 // The separation area without its cold room is refused on Grava with its message, on the tab.
 TEST_F(FreteExpedicaoTest, SeparationAreaNeedsItsColdRoom) {
   Grava(1, QStringLiteral("UTILIZA_AREA_SEPARACAO = 1, ID_CAMARA_SEPARACAO = NULL"));
