@@ -183,6 +183,29 @@ TEST_F(FreteExpedicaoTest, FreightRulesFollowTheRowShownAndTheirBoxes) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+// Once the fee is calculated by sector its expense is typed and checked as any credit expense.
+TEST_F(FreteExpedicaoTest, DeliveryFeeExpenseIsCheckedOnceOpen) {
+  Grava(1, QStringLiteral("TAXA_ENTREGA_SETOR = 0"));
+  Altera(1, [&](Editor& e) {
+    OlhaPara(e, QStringLiteral("edtDespesaTaxaEntrega"));
+    e.ControleAs<QCheckBox>(QStringLiteral("ckbCalcularTaxaEntregaSetor"))->click();
+    EXPECT_FALSE(DigitaESai(e, "edtDespesaTaxaEntrega", "002"));
+    EXPECT_TRUE(DigitaESai(e, "edtDespesaTaxaEntrega", "004"));
+    EXPECT_EQ(Col(e, "DESCRICAO_DESPESA_TAXA_ENTREGA"), QStringLiteral("Taxa de entrega"));
+    EXPECT_EQ(Col(e, "DESPESA_TAXA_ENTREGA"), QStringLiteral("4"));
+    for (QLabel* l : e.findChildren<QLabel*>()) {
+      auto* b = erp::ui::FieldBinding::Of(l);
+      if (b && b->FieldName() == QLatin1String("DESCRICAO_DESPESA_TAXA_ENTREGA")) {
+        EXPECT_EQ(l->text(), QStringLiteral("Taxa de entrega")) << "the description shown";
+      }
+    }
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  EXPECT_EQ(Gravado(1, QStringLiteral("DESPESA_TAXA_ENTREGA")), QStringLiteral("4"));
+  EXPECT_EQ(Gravado(1, QStringLiteral("TAXA_ENTREGA_SETOR")), QStringLiteral("1"));
+}
+
 // F3 in the read-only delivery-fee expense opens no search; in the expense it may be chosen, it
 // does.
 TEST_F(FreteExpedicaoTest, F3InTheClosedDeliveryFeeExpenseOpensNothing) {
