@@ -207,7 +207,7 @@ TEST_F(FreteExpedicaoTest, DeliveryFeeExpenseIsCheckedOnceOpen) {
 }
 
 // F3 in the read-only delivery-fee expense opens no search; in the expense it may be chosen, it
-// does.
+// does; in the CT-e series it never does.
 TEST_F(FreteExpedicaoTest, F3InTheClosedDeliveryFeeExpenseOpensNothing) {
   for (int taxaSetor : {0, 1}) {
     Grava(1, QStringLiteral("TAXA_ENTREGA_SETOR = %1").arg(taxaSetor));
@@ -218,6 +218,10 @@ TEST_F(FreteExpedicaoTest, F3InTheClosedDeliveryFeeExpenseOpensNothing) {
       QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
       QApplication::sendEvent(taxa, &f3);
       EXPECT_EQ(hook.Count(), taxaSetor) << taxaSetor;
+      // The CT-e freight series is a plain edit: F3 there opens nothing.
+      auto* serie = e.ControleAs<QLineEdit>(QStringLiteral("DBEdit84"));
+      QApplication::sendEvent(serie, &f3);
+      EXPECT_EQ(hook.Count(), taxaSetor);
     });
   }
 }
