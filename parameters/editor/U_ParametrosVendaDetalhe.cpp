@@ -335,6 +335,8 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.faturamento.ReabreModalidades();
   t.pedido.HabilitaDataEntrega();
   t.pedido.MostraPedidoWeb();
+  t.frete.HabilitaTaxaEntregaSetor(
+      MainTable->FieldByName(QStringLiteral("TAXA_ENTREGA_SETOR")).AsFloat() == 1);
   t.gerais.MostraPrimeiraPaginaInferior();
   LeEnderecamentoCamara();
   t.faturamento.NormalizaRetornoAutomatico();

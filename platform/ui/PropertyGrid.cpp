@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <cmath>
 
@@ -339,6 +340,7 @@ void PropertyGridModel::Write(const PropertyRow& row, const db::Value& value) {
 }
 
 bool PropertyGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  lastWriteRefused_ = false;
   const int node = NodeOf(index);
   if (node < 0 || index.column() != ValueColumn ||
       !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) {
@@ -357,6 +359,7 @@ bool PropertyGridModel::setData(const QModelIndex& index, const QVariant& value,
     }
     ok = true;
   });
+  lastWriteRefused_ = !ok;
   emit dataChanged(IndexOfNode(node, ValueColumn), IndexOfNode(node, ValueColumn));
   return ok;
 }
@@ -385,6 +388,16 @@ const std::pair<std::vector<db::Value>, QStringList>& PropertyGridModel::ListOf(
     ReadList(row, &it->second.first, &it->second.second);
   }
   return it->second;
+}
+
+void PropertyGridModel::SetListQuery(const QString& name, db::Query* list, bool showsKey) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return;
+  nodes_[static_cast<std::size_t>(it->second)].row.listQuery = list;
+  nodes_[static_cast<std::size_t>(it->second)].row.listShowsKey = showsKey;
+  lists_.erase(name);
+  const QModelIndex i = IndexOfNode(it->second, ValueColumn);
+  emit dataChanged(i, i);
 }
 
 void PropertyGridModel::ReloadLists() {
@@ -426,6 +439,24 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
       auto* combo = new QComboBox(parent);
       if (row->kind == PropertyKind::Choice) {
         combo->addItems(row->items);
+      } else if (row->listShowsKey) {
+        // The text, then the key, in columns under their titles; the cell shows the text.
+        const auto& [keys, texts] = model->ListOf(*row);
+        auto* items = new QStandardItemModel(0, 2, combo);
+        items->setHorizontalHeaderLabels({row->listText, row->listKey});
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+          items->appendRow({new QStandardItem(texts[static_cast<int>(i)]),
+                            new QStandardItem(keys[i].AsString())});
+        }
+        combo->setModel(items);
+        auto* view = new QTreeView(combo);
+        view->setRootIsDecorated(false);
+        view->setAllColumnsShowFocus(true);
+        view->setUniformRowHeights(true);
+        combo->setView(view);
+        view->resizeColumnToContents(0);
+        view->resizeColumnToContents(1);
+        view->setMinimumWidth(view->columnWidth(0) + view->columnWidth(1) + 24);
       } else {
         combo->addItems(model->ListOf(*row).second);
       }
@@ -514,6 +545,21 @@ PropertyGrid::PropertyGrid(QWidget* parent)
   header()->setMinimumSectionSize(24);
   setColumnWidth(PropertyGridModel::CaptionColumn, 450);
   setColumnWidth(PropertyGridModel::ButtonColumn, 24);
+  // Leaving the grid, or saving while a cell is being edited, first writes the cell's value; a
+  // value that cannot be stored keeps the focus in the grid, as an edit's would.
+  ExitCheck::Install(this, [this] {
+    if (!CommitOpenEditor()) db::Abort();
+  });
+}
+
+bool PropertyGrid::CommitOpenEditor() {
+  if (state() != QAbstractItemView::EditingState) return true;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return true;
+  const PropertyRow* row = model_->RowAt(currentIndex());
+  if (!row || row->kind == PropertyKind::CheckBox) return true;
+  commitData(editor);
+  return !model_->LastWriteRefused();
 }
 
 void PropertyGrid::AddRows(const std::vector<PropertyRow>& rows) {

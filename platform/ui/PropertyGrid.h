@@ -45,8 +45,9 @@ struct PropertyRow {
   db::Query* listQuery = nullptr;  // Lookup
   QString listKey;
   QString listText;
-  QString displayFormat;  // Number
-  int decimals = -1;      // Number: -1 any, 0 whole numbers
+  bool listShowsKey = false;  // Lookup: the drop-down shows the key beside the text
+  QString displayFormat;      // Number
+  int decimals = -1;          // Number: -1 any, 0 whole numbers
   bool locked = false;
   bool hidden = false;
   bool collapsed = false;
@@ -83,6 +84,8 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   // Writes a value given as text into the row's column, as the row's editor does, and runs the
   // row's rule. False when it was refused (a message was shown).
   bool SetValueText(const QString& name, const QString& text);
+  // Whether the last value written from an editor was refused.
+  bool LastWriteRefused() const { return lastWriteRefused_; }
 
   std::map<QString, std::function<void()>> valueChanged;  // per row name
   std::map<QString, std::function<QString()>> computed;   // Button rows
@@ -108,6 +111,9 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   // does displaying a new row).
   const std::pair<std::vector<db::Value>, QStringList>& ListOf(const PropertyRow& row) const;
   void ReloadLists();
+  // Gives a look-up row its list query (one that did not exist when the rows were added);
+  // showsKey: its drop-down shows two columns, the text and the key.
+  void SetListQuery(const QString& name, db::Query* list, bool showsKey = false);
 
  private:
   struct Node {
@@ -126,6 +132,7 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   mutable std::map<QString, std::pair<std::vector<db::Value>, QStringList>> lists_;
   db::DataSource* source_ = nullptr;
   bool writing_ = false;
+  bool lastWriteRefused_ = false;
 };
 
 class PropertyGridDelegate : public QStyledItemDelegate {
@@ -170,6 +177,9 @@ class PropertyGrid : public QTreeView {
   QString FocusedRowName() const;
   // Whether a row's editor is open.
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+  // Writes the value being typed in the open cell into its column (the grid's exit check, which a
+  // save runs first); false when the value was refused (its message was shown).
+  bool CommitOpenEditor();
 
   // Hooks by row name: the rule run after a user's edit was written; the button's click; the
   // value of a Button row.

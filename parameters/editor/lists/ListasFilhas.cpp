@@ -548,6 +548,14 @@ constexpr ListaFilhaDecl kListas[] = {
 
 #undef ERP_USUARIOS_FORA_DE
 
+// The active label layouts, under the name of the list that shows them.
+constexpr ConsultaDecl LayoutsAtivos(QStringView nome) {
+  return {.nome = nome,
+          .sql =
+              u"select /*PRG#4512*/ ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" "
+              u"from VORTA_VEN.LAYOUT_EXP WHERE ativo = 1"};
+}
+
 constexpr ConsultaDecl kConsultas[] = {
     // The current database user's employee row: whether the user sees every region of an agent.
     {
@@ -619,6 +627,52 @@ constexpr ConsultaDecl kConsultas[] = {
             u"   AND (C.CODIGO_EMPRESA = :codigo_empresa\n"
             u"        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F\n"
             u"                                 WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))",
+    },
+    // Expedition grid, the lists of its drop-down rows (read again by the tab when the editor is
+    // shown): the active label layouts for the client label and the bone-in meat client label,
+    LayoutsAtivos(u"Q_LayoutEtiqueta"),
+    LayoutsAtivos(u"Q_LayoutEtiquetaClienteOsso"),
+    // the active layouts of the new layout kind (trolley, client and truck labels),
+    {
+        .nome = u"Q_Layout",
+        .sql = u"SELECT DESCRICAO \"Descrição\", ID_LAYOUT_EXP \"Código\"\n"
+               u"  FROM VORTA_VEN.LAYOUT_EXP\n"
+               u" WHERE ATIVO = 1 AND NOVO_LAYOUT = 1",
+    },
+    // the logistics auto-texts (notification process 5),
+    {
+        .nome = u"Q_AutoTexto",
+        .sql = u"SELECT ID_AUTO_TEXTO \"Código\", NOME \"Descrição\", ASSUNTO \"Assunto\"\n"
+               u"  FROM VORTA.AUTO_TEXTO\n"
+               u" WHERE ID_PROCESSO_NOTIFICACAO = 5\n"
+               u" ORDER BY ID_AUTO_TEXTO ASC",
+    },
+    // the inbound stock movement types,
+    {
+        .nome = u"Q_TipoMovimentacao",
+        .sql = u"SELECT CODIGO_TIPO_MOVIMENTACAO \"Código\", DESCRICAO \"Descrição\",\n"
+               u"       OPERACAO \"Operação\"\n"
+               u"  FROM VORTA_MAT.TIPO_MOVIMENTACAO\n"
+               u" WHERE OPERACAO = 'E'\n"
+               u" ORDER BY DESCRICAO",
+    },
+    // and the active cold rooms.
+    {
+        .nome = u"Q_Camaras",
+        .sql = u"SELECT DESCRICAO \"Descrição\", ID_CAMARA \"Código\"\n"
+               u"  FROM VORTA_MAT.CAMARA\n"
+               u" WHERE ATIVO = 1",
+    },
+    // The company's products exempt from the weight confirmation at hanging-rail expedition, one
+    // entry each ("code-description"), for the grid's "Exceções" row.
+    {
+        .nome = u"Q_ExcecoesExpedicao",
+        .sql = u"SELECT PR.CODIGO_PRODUTO || '-' || PR.DESCRICAO EXCECAO\n"
+               u"  FROM VORTA_VEN.PARAMETRO_EXPEDICAO_TENDAL PET, VORTA_VEN.PRODUTO PR\n"
+               u" WHERE PET.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO\n"
+               u"   AND PET.CODIGO_EMPRESA = :codigo_empresa\n"
+               u" ORDER BY PR.CODIGO_PRODUTO",
+        .parametroEmpresa = u"codigo_empresa",
     },
 };
 

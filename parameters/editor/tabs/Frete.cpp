@@ -1,5 +1,6 @@
 #include "parameters/editor/tabs/Frete.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Containers.h"
+#include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/PropertyGrid.h"
 
 namespace erp::parameters::tabs {
@@ -21,7 +23,15 @@ Frete::Frete(TF_ParametrosVendaDetalhe& e, DataRules& rules) : TabUnit(e, rules,
   FIND_CONTROL(Label65);
   FIND_CONTROL(Label66);
   FIND_CONTROL(PageControl2);
+  FIND_CONTROL(ckbCalcularTaxaEntregaSetor);
+  FIND_CONTROL(edtDespesaTaxaEntrega);
+  FIND_CONTROL(btnDespesaTaxaEntrega);
   Follow("DBCheckBox57Click", {"UTILIZA_CTE"}, [this] { DBCheckBox57Click(); });
+  if (ckbCalcularTaxaEntregaSetor) {
+    // After the box's own binding has written the new state.
+    QObject::connect(ckbCalcularTaxaEntregaSetor, &QCheckBox::clicked, ckbCalcularTaxaEntregaSetor,
+                     erp::ui::GuardedSlot([this] { ckbCalcularTaxaEntregaSetorClick(); }));
+  }
 }
 
 void Frete::DBCheckBox57Click() {
@@ -45,12 +55,17 @@ void Frete::LegendasEmpenho(bool contaContabil) {
   }
 }
 
-void Frete::DBCheckBox37Click() {
-  // Pending: freight closing at billing.
+void Frete::ckbCalcularTaxaEntregaSetorClick() {
+  HabilitaTaxaEntregaSetor(ckbCalcularTaxaEntregaSetor && ckbCalcularTaxaEntregaSetor->isChecked());
 }
 
-void Frete::HabilitaTaxaEntregaSetor(bool /*status*/) {
-  // Pending: the delivery fee by sector.
+void Frete::HabilitaTaxaEntregaSetor(bool status) {
+  if (edtDespesaTaxaEntrega) erp::ui::SetReadOnlyWithColour(edtDespesaTaxaEntrega, !status);
+  if (btnDespesaTaxaEntrega) btnDespesaTaxaEntrega->setEnabled(status);
+  if (status) return;
+  ClearWhileEditing("DESCRICAO_DESPESA_TAXA_ENTREGA");
+  ClearWhileEditing("DESPESA_TAXA_ENTREGA");
+  ClearWhileEditing("CODIGO_DESPESA_TAXA_ENTREGA");
 }
 
 }  // namespace erp::parameters::tabs

@@ -4,8 +4,10 @@
 
 #include "parameters/editor/tabs/TabUnit.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 
 namespace erp::parameters::tabs {
@@ -20,8 +22,9 @@ class Frete : public TabUnit {
   void MostraEntradasCtrc();
   // With the unified chart of accounts the commitment captions name accounts.
   void LegendasEmpenho(bool contaContabil);
-  // Freight closing at billing and the delivery fee by sector.
-  void DBCheckBox37Click();
+  // The delivery-fee expense is chosen only while the fee is calculated by sector; otherwise it
+  // is read-only and, while the row is being edited, emptied.
+  void ckbCalcularTaxaEntregaSetorClick();
   void HabilitaTaxaEntregaSetor(bool status);
 
   QCheckBox* DBCheckBox57 = nullptr;
@@ -30,6 +33,9 @@ class Frete : public TabUnit {
   QLabel* Label65 = nullptr;
   QLabel* Label66 = nullptr;
   QTabWidget* PageControl2 = nullptr;
+  QCheckBox* ckbCalcularTaxaEntregaSetor = nullptr;
+  QLineEdit* edtDespesaTaxaEntrega = nullptr;
+  QAbstractButton* btnDespesaTaxaEntrega = nullptr;
 };
 
 }  // namespace erp::parameters::tabs

@@ -1,0 +1,225 @@
+#include "parameters/dialogs/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/C_PesquisaGlobalXE.h"
+#include "globals/Funcoes.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/Icons.h"
+
+using erp::db::Query;
+using erp::db::Value;
+
+namespace {
+
+// The permissions of the company for one kind, with their workstation. The kind filter takes four
+// parameters: a filter that is off (0) lets every row through.
+const char kParametrosEstacaoSql[] =
+    "SELECT PEXPED.ID_PARAMETRO_ESTACAO_EXPEDICAO, PEXPED.ID_PARAMETRO_BALANCA,\n"
+    "       PEXPED.CODIGO_EMPRESA, PEXPED.PERMITE_CARNE_COM_OSSO, PEXPED.PERMITE_CAIXARIA,\n"
+    "       PB.ESTACAO, PB.NOME_ALIAS\n"
+    "  FROM VORTA_VEN.PARAMETROS_ESTACAO_EXPEDICAO PEXPED, VORTA_PCP.PARAMETRO_BALANCA PB\n"
+    " WHERE PB.ID_PARAMETRO_BALANCA = PEXPED.ID_PARAMETRO_BALANCA\n"
+    "   AND PEXPED.CODIGO_EMPRESA = :codigo_empresa\n"
+    "   and ((:filtra_carne_osso = 0) or ((:filtra_carne_osso = 1) and "
+    "(pexped.permite_carne_com_osso = :permite_carne_com_osso)))\n"
+    "   and ((:filtra_caixaria = 0) or ((:filtra_caixaria = 1) and "
+    "(pexped.permite_caixaria = :permite_caixaria)))\n"
+    " ORDER BY PB.ESTACAO";
+
+// The company's workstations without a permission of the kind yet (one text per kind: the flag
+// column is the program's own).
+#define ERP_ESTACOES_SEM(flag)                                                      \
+  "SELECT p.estacao \"Nome Computador\", p.nome_alias \"Estação de Trabalho\",\n" \
+  "       p.id_parametro_balanca \"Id\"\n"                                          \
+  "  FROM VORTA_PCP.PARAMETRO_BALANCA p\n"                                          \
+  " WHERE p.codigo_empresa = :CODIGO_EMPRESA\n"                                     \
+  "   AND NOT EXISTS (SELECT 1 FROM vorta_ven.parametros_estacao_expedicao pe\n"    \
+  "                    WHERE pe.id_parametro_balanca = p.id_parametro_balanca\n"    \
+  "                      AND pe." flag                                              \
+  " = 1)\n"                                                                         \
+  " ORDER BY p.nome_alias"
+const char kEstacoesSemCaixariaSql[] = ERP_ESTACOES_SEM("permite_caixaria");
+const char kEstacoesSemCarneOssoSql[] = ERP_ESTACOES_SEM("permite_carne_com_osso");
+#undef ERP_ESTACOES_SEM
+
+const QString kChave = QStringLiteral("ID_PARAMETRO_ESTACAO_EXPEDICAO");
+const QString kCaixaria = QStringLiteral("PERMITE_CAIXARIA");
+const QString kCarneOsso = QStringLiteral("PERMITE_CARNE_COM_OSSO");
+
+}  // namespace
+
+TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::
+    TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao(erp::db::Connection* connection,
+                                                       const Value& empresa, QWidget* parent)
+    : TCF_DetailGridXE(parent), empresa_(empresa) {
+  setObjectName(QStringLiteral("F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao"));
+  setWindowTitle(QStringLiteral("Estações de Trabalho - Expedição"));
+
+  // Only "&Sair": every change is written as it is made.
+  SetToolButtonVisible(B_Novo, false);
+  SetToolButtonVisible(B_Grava, false);
+  for (QAction* a : {Novo1, Grava1}) {
+    if (a) a->setVisible(false);
+  }
+  for (QAction* a : ToolBar1->actions()) {
+    if (a->isSeparator()) a->setVisible(false);
+  }
+
+  Q_ParametrosEstacao.SetName(QStringLiteral("Q_ParametrosEstacao"));
+  Q_ParametrosEstacao.SetConnection(connection);
+  Q_ParametrosEstacao.SetSQL(QString::fromUtf8(kParametrosEstacaoSql));
+  Q_ParametrosEstacao.SetCachedUpdates(true);
+  Q_ParametrosEstacao.SetUpdateTableName(QStringLiteral("VORTA_VEN.PARAMETROS_ESTACAO_EXPEDICAO"));
+  Q_ParametrosEstacao.AfterOpen = [this](Query&) { Configura(); };
+  Q_ParametrosEstacao.OnNewRecord = [this](Query& q) {
+    q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa_);
+    q.FieldByName(kChave).SetValue(
+        Value(ProximaSequencia(QStringLiteral("VORTA_VEN.SQ_parametro_estacao_expedicao"))));
+  };
+
+  auto* layout = new QHBoxLayout(ClientArea());
+  layout->setContentsMargins(4, 4, 4, 4);
+  grdEstacoes = new erp::ui::DataGrid(QStringLiteral("grdEstacoes"), ClientArea());
+  grdEstacoes->SetDataSet(&Q_ParametrosEstacao);
+  grdEstacoes->SetReadOnly(true);
+  grdEstacoes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  layout->addWidget(grdEstacoes, 1);
+  auto* botoes = new QVBoxLayout;
+  const auto botao = [&](const char* nome, const char* icone, const char* dica) {
+    auto* b = new QToolButton(ClientArea());
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setIcon(erp::ui::ActionIcon(QString::fromLatin1(icone)));
+    b->setToolTip(QString::fromUtf8(dica));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    erp::ui::MakeSpeedButton(b);
+    botoes->addWidget(b);
+    return b;
+  };
+  btnAdicionarProduto = botao("btnAdicionarProduto", "list-add", "Inclui Matéria-Prima");
+  btnExcluirProduto = botao("btnExcluirProduto", "list-remove", "Exclui Matéria-Prima");
+  botoes->addStretch(1);
+  layout->addLayout(botoes);
+  connect(btnAdicionarProduto, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnAdicionarProdutoClick(); }));
+  connect(btnExcluirProduto, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnExcluirProdutoClick(); }));
+
+  SetActiveControl(grdEstacoes);
+  AttachHandlers(hShow);
+  resize(560, 320);
+}
+
+TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::
+    ~TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao() {
+  grdEstacoes->SetDataSet(nullptr);
+}
+
+void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::FormShow() {
+  TCF_DetailGridXE::FormShow();
+  const bool caixaria = v_caixaria == 1;
+  setWindowTitle(caixaria ? QStringLiteral("Estações de Trabalho Permitidas - Caixaria")
+                          : QStringLiteral("Estações de Trabalho Permitidas - Carne com Osso"));
+  Query& q = Q_ParametrosEstacao;
+  q.Close();
+  q.ParamByName(QStringLiteral("codigo_empresa")) = empresa_;
+  q.ParamByName(QStringLiteral("filtra_caixaria")) = Value(caixaria ? 1 : 0);
+  q.ParamByName(QStringLiteral("permite_caixaria")) = Value(caixaria ? 1 : 0);
+  q.ParamByName(QStringLiteral("filtra_carne_osso")) = Value(caixaria ? 0 : 1);
+  q.ParamByName(QStringLiteral("permite_carne_com_osso")) = Value(caixaria ? 0 : 1);
+  q.Open();
+  // A user whom the ERP denies a change cannot make it here either.
+  btnAdicionarProduto->setEnabled(!NO_Update && !NO_Insert);
+  btnExcluirProduto->setEnabled(!NO_Update && !NO_Delete);
+}
+
+// "Nome Computador" and "Estação de Trabalho"; only the permission's own columns are written.
+void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::Configura() {
+  for (const auto& f : Q_ParametrosEstacao.Fields()) {
+    const QString nome = f->FieldName();
+    f->SetVisible(false);
+    if (nome.compare(kChave, Qt::CaseInsensitive) == 0) {
+      f->SetFlags(erp::db::pfInUpdate | erp::db::pfInWhere | erp::db::pfInKey);
+    } else if (nome == QLatin1String("ESTACAO") || nome == QLatin1String("NOME_ALIAS")) {
+      f->SetFlags(0);
+      f->SetVisible(true);
+      f->SetDisplayLabel(nome == QLatin1String("ESTACAO") ? QStringLiteral("Nome Computador")
+                                                          : QStringLiteral("Estação de Trabalho"));
+    } else {
+      f->SetFlags(erp::db::pfInUpdate);
+    }
+  }
+}
+
+void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::Reabre() {
+  Q_ParametrosEstacao.Close();
+  Q_ParametrosEstacao.Open();
+}
+
+void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::GravaJa() {
+  Query& q = Q_ParametrosEstacao;
+  erp::db::Connection& c = *q.GetConnection();
+  const bool propria = !c.InTransaction();
+  if (propria) c.StartTransaction();
+  try {
+    if (q.ApplyUpdates() > 0) throw q.UpdateError();
+    if (propria) c.Commit();
+  } catch (...) {
+    if (propria && c.InTransaction()) c.Rollback();
+    q.CancelUpdates();
+    Reabre();
+    throw;
+  }
+  if (propria) q.CommitUpdates();
+}
+
+void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnAdicionarProdutoClick() {
+  RequireUpdateRight();
+  RequireInsertRight();
+  Query& q = Q_ParametrosEstacao;
+  if (!q.Active()) return;
+  const bool caixaria = v_caixaria == 1;
+  erp::db::ParamList params;
+  params.Set(QStringLiteral("CODIGO_EMPRESA"), empresa_);
+  const QString sql =
+      QString::fromUtf8(caixaria ? kEstacoesSemCaixariaSql : kEstacoesSemCarneOssoSql);
+  Value escolha;
+  if (F_PesquisaGlobalXE != nullptr) {
+    escolha = F_PesquisaGlobalXE->Open(sql, 3, 2, 1, pgWordSearch, {}, params);
+  } else {
+    TF_PesquisaGlobalXE pesquisa(q.GetConnection());
+    escolha = pesquisa.Open(sql, 3, 2, 1, pgWordSearch, {}, params);
+  }
+  if (escolha.IsNull()) return;
+  q.Append();
+  try {
+    q.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA")).SetValue(escolha);
+    q.FieldByName(kCaixaria).SetValue(Value(0));
+    q.FieldByName(kCarneOsso).SetValue(Value(0));
+    q.FieldByName(caixaria ? kCaixaria : kCarneOsso).SetValue(Value(1));
+    q.Post();
+  } catch (...) {
+    if (q.IsEditing()) q.Cancel();
+    throw;
+  }
+  GravaJa();
+  Reabre();
+}
+
+void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnExcluirProdutoClick() {
+  Query& q = Q_ParametrosEstacao;
+  if (!q.Active() || q.IsEmpty()) return;
+  RequireUpdateRight();
+  RequireDeleteRight();
+  q.Delete();
+  GravaJa();
+}

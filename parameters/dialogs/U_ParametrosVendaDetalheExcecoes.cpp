@@ -1,0 +1,204 @@
+#include "parameters/dialogs/U_ParametrosVendaDetalheExcecoes.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/C_PesquisaGlobalXE.h"
+#include "globals/Funcoes.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/Icons.h"
+
+using erp::db::Query;
+using erp::db::Value;
+
+namespace {
+
+const char kParametrosProdutoExpedicaoSql[] =
+    "SELECT PR.CODIGO_PRODUTO \n"
+    "      , PR.DESCRICAO\n"
+    "      , P.CODIGO_EMPRESA\n"
+    "      , P.SEQUENCIAL_PRODUTO\n"
+    "      , P.ID_PARAMETRO_EXPEDICAO_TENDAL\n"
+    "  FROM VORTA_VEN.PARAMETRO_EXPEDICAO_TENDAL  P ,\n"
+    "             VORTA_VEN.PRODUTO PR \n"
+    "WHERE P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO \n"
+    "      AND P.CODIGO_EMPRESA   = :CODIGO_EMPRESA";
+
+// Bone-in products ('CCO') that are not yet an exception of the company.
+const char kProdutosSql[] =
+    "SELECT PR.CODIGO_PRODUTO \"Código\", PR.DESCRICAO \"Descrição\"\n"
+    "  FROM VORTA_VEN.PRODUTO PR\n"
+    " WHERE PR.TIPO_CLASSIFICACAO = 'CCO'\n"
+    "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PARAMETRO_EXPEDICAO_TENDAL P\n"
+    "                    WHERE P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO\n"
+    "                      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+const QString kChave = QStringLiteral("ID_PARAMETRO_EXPEDICAO_TENDAL");
+const QString kEmpresa = QStringLiteral("CODIGO_EMPRESA");
+
+}  // namespace
+
+TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(
+    erp::db::Connection* connection, const Value& empresa, QWidget* parent)
+    : TCF_DetailGridXE(parent), empresa_(empresa) {
+  setObjectName(QStringLiteral("F_ParametrosVendaDetalheExcecoes"));
+  setWindowTitle(QStringLiteral("Confirmação de Peso na Expedição de Tendal - Exceções"));
+
+  // Only "&Sair": every change is written as it is made.
+  SetToolButtonVisible(B_Novo, false);
+  SetToolButtonVisible(B_Grava, false);
+  for (QAction* a : {Novo1, Grava1}) {
+    if (a) a->setVisible(false);
+  }
+  for (QAction* a : ToolBar1->actions()) {
+    if (a->isSeparator()) a->setVisible(false);
+  }
+
+  Query& q = Q_ParametrosProdutoExpedicao;
+  q.SetName(QStringLiteral("Q_ParametrosProdutoExpedicao"));
+  q.SetConnection(connection);
+  q.SetSQL(QString::fromUtf8(kParametrosProdutoExpedicaoSql));
+  q.SetCachedUpdates(true);
+  q.SetUpdateTableName(QStringLiteral("VORTA_VEN.PARAMETRO_EXPEDICAO_TENDAL"));
+  q.AfterOpen = [this](Query&) { Configura(); };
+  q.OnNewRecord = [this](Query& novo) {
+    novo.FieldByName(kEmpresa).SetValue(empresa_);
+    novo.FieldByName(kChave).SetValue(
+        Value(ProximaSequencia(QStringLiteral("VORTA_VEN.SQ_PARAMETRO_EXPEDICAO_TENDAL"))));
+  };
+
+  auto* layout = new QHBoxLayout(ClientArea());
+  layout->setContentsMargins(4, 4, 4, 4);
+  grdProdutos = new erp::ui::DataGrid(QStringLiteral("grdProdutos"), ClientArea());
+  grdProdutos->SetDataSet(&q);
+  grdProdutos->SetReadOnly(true);
+  grdProdutos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  layout->addWidget(grdProdutos, 1);
+  auto* botoes = new QVBoxLayout;
+  const auto botao = [&](const char* nome, const char* icone, const char* dica) {
+    auto* b = new QToolButton(ClientArea());
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setIcon(erp::ui::ActionIcon(QString::fromLatin1(icone)));
+    b->setToolTip(QString::fromUtf8(dica));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    erp::ui::MakeSpeedButton(b);
+    botoes->addWidget(b);
+    return b;
+  };
+  btnAdicionarProduto = botao("btnAdicionarProduto", "list-add", "Inclui Matéria-Prima");
+  btnExcluirProduto = botao("btnExcluirProduto", "list-remove", "Exclui Matéria-Prima");
+  botoes->addStretch(1);
+  layout->addLayout(botoes);
+  connect(btnAdicionarProduto, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnAdicionarProdutoClick(); }));
+  connect(btnExcluirProduto, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnExcluirProdutoClick(); }));
+
+  SetActiveControl(grdProdutos);
+  AttachHandlers(hShow);
+  resize(560, 320);
+}
+
+TF_ParametrosVendaDetalheExcecoes::~TF_ParametrosVendaDetalheExcecoes() {
+  grdProdutos->SetDataSet(nullptr);
+}
+
+void TF_ParametrosVendaDetalheExcecoes::FormShow() {
+  TCF_DetailGridXE::FormShow();
+  // A user whom the ERP denies a change cannot make it here either.
+  btnAdicionarProduto->setEnabled(!NO_Update && !NO_Insert);
+  btnExcluirProduto->setEnabled(!NO_Update && !NO_Delete);
+}
+
+// "Produto" and "Descrição"; only the exception's own columns are written.
+void TF_ParametrosVendaDetalheExcecoes::Configura() {
+  for (const auto& f : Q_ParametrosProdutoExpedicao.Fields()) {
+    const QString nome = f->FieldName();
+    f->SetVisible(false);
+    if (nome.compare(kChave, Qt::CaseInsensitive) == 0) {
+      f->SetFlags(erp::db::pfInUpdate | erp::db::pfInWhere | erp::db::pfInKey);
+    } else if (nome == QLatin1String("CODIGO_PRODUTO") || nome == QLatin1String("DESCRICAO")) {
+      f->SetFlags(0);
+      f->SetVisible(true);
+      f->SetDisplayLabel(nome == QLatin1String("CODIGO_PRODUTO") ? QStringLiteral("Produto")
+                                                                 : QStringLiteral("Descrição"));
+    } else {
+      f->SetFlags(erp::db::pfInUpdate);
+    }
+  }
+}
+
+void TF_ParametrosVendaDetalheExcecoes::Reabre() {
+  Query& q = Q_ParametrosProdutoExpedicao;
+  q.Close();
+  q.ParamByName(kEmpresa) = empresa_;
+  q.Open();
+}
+
+void TF_ParametrosVendaDetalheExcecoes::GravaJa() {
+  Query& q = Q_ParametrosProdutoExpedicao;
+  erp::db::Connection& c = *q.GetConnection();
+  const bool propria = !c.InTransaction();
+  if (propria) c.StartTransaction();
+  try {
+    if (q.ApplyUpdates() > 0) throw q.UpdateError();
+    if (propria) c.Commit();
+  } catch (...) {
+    if (propria && c.InTransaction()) c.Rollback();
+    q.CancelUpdates();
+    Reabre();
+    throw;
+  }
+  if (propria) q.CommitUpdates();
+}
+
+void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick() {
+  Query& q = Q_ParametrosProdutoExpedicao;
+  if (!q.Active()) return;
+  RequireUpdateRight();
+  RequireInsertRight();
+  q.Append();
+  try {
+    erp::db::ParamList params;
+    params.Set(kEmpresa, empresa_);
+    const QString sql = QString::fromUtf8(kProdutosSql);
+    Value codigo;
+    if (F_PesquisaGlobalXE != nullptr) {
+      codigo = F_PesquisaGlobalXE->Open(sql, 1, 2, 1, pgWordSearch, {}, params);
+    } else {
+      TF_PesquisaGlobalXE pesquisa(q.GetConnection());
+      codigo = pesquisa.Open(sql, 1, 2, 1, pgWordSearch, {}, params);
+    }
+    if (codigo.IsNull()) {
+      q.Cancel();
+      return;
+    }
+    q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))
+        .SetValue(RetornaCampo(QStringLiteral("VORTA_VEN.PRODUTO"),
+                               QStringLiteral("SEQUENCIAL_PRODUTO"),
+                               QStringLiteral("CODIGO_PRODUTO"), {}, codigo));
+    q.Post();
+  } catch (...) {
+    if (q.IsEditing()) q.Cancel();
+    throw;
+  }
+  GravaJa();
+  Reabre();
+}
+
+void TF_ParametrosVendaDetalheExcecoes::btnExcluirProdutoClick() {
+  Query& q = Q_ParametrosProdutoExpedicao;
+  if (!q.Active() || q.IsEmpty()) return;
+  RequireUpdateRight();
+  RequireDeleteRight();
+  q.Delete();
+  GravaJa();
+}
