@@ -348,6 +348,26 @@ TEST_F(FreteExpedicaoTest, FreightLookupExitsCheckWhatIsTyped) {
   }
 }
 
+// A refused code clears what the field filled; going back to the code accepted before in the same
+// editor fills it again, rather than taking it as already checked.
+TEST_F(FreteExpedicaoTest, ACodeAcceptedAgainAfterARefusalIsDescribedAgain) {
+  Altera(1, [&](Editor& e) {
+    OlhaPara(e, QStringLiteral("edtDespesaDescarga"));
+    const struct {
+      const char* texto;
+      bool sai;
+      const char* descricao;
+    } passos[] = {{"001", true, "Frete"}, {"002", false, ""}, {"001", true, "Frete"}};
+    for (const auto& p : passos) {
+      SCOPED_TRACE(p.texto);
+      messages.Clear();
+      EXPECT_EQ(DigitaESai(e, "edtDespesaDescarga", p.texto), p.sai);
+      EXPECT_EQ(Col(e, "DESCRICAO_DESPESA_DESCARGA"), QString::fromUtf8(p.descricao));
+    }
+    EXPECT_EQ(Col(e, "SEQUENCIAL_TIPO_DESPESA_DESCAR"), QStringLiteral("1"));
+  });
+}
+
 // --- Expedition tab: rows that follow the row shown -------------------------------------------
 
 // Each dependent row is locked while its switch is off and open while it is on, as the row is
