@@ -1,20 +1,15 @@
 #include "parameters/dialogs/U_ParametrosVendaDetalheExcecoes.h"
 
-#include <QAction>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Funcoes.h"
+#include "parameters/dialogs/GradeComBotoes.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
-#include "platform/ui/Containers.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
-#include "platform/ui/Icons.h"
 
 using erp::db::Query;
 using erp::db::Value;
@@ -53,14 +48,7 @@ TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(
   setWindowTitle(QStringLiteral("Confirmação de Peso na Expedição de Tendal - Exceções"));
 
   // Only "&Sair": every change is written as it is made.
-  SetToolButtonVisible(B_Novo, false);
-  SetToolButtonVisible(B_Grava, false);
-  for (QAction* a : {Novo1, Grava1}) {
-    if (a) a->setVisible(false);
-  }
-  for (QAction* a : ToolBar1->actions()) {
-    if (a->isSeparator()) a->setVisible(false);
-  }
+  erp::parameters::dialogs::SoSair(*this);
 
   Query& q = Q_ParametrosProdutoExpedicao;
   q.SetName(QStringLiteral("Q_ParametrosProdutoExpedicao"));
@@ -75,28 +63,15 @@ TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(
         Value(ProximaSequencia(QStringLiteral("VORTA_VEN.SQ_PARAMETRO_EXPEDICAO_TENDAL"))));
   };
 
-  auto* layout = new QHBoxLayout(ClientArea());
-  layout->setContentsMargins(4, 4, 4, 4);
   grdProdutos = new erp::ui::DataGrid(QStringLiteral("grdProdutos"), ClientArea());
   grdProdutos->SetDataSet(&q);
-  grdProdutos->SetReadOnly(true);
   grdProdutos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  layout->addWidget(grdProdutos, 1);
-  auto* botoes = new QVBoxLayout;
-  const auto botao = [&](const char* nome, const char* icone, const char* dica) {
-    auto* b = new QToolButton(ClientArea());
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(erp::ui::ActionIcon(QString::fromLatin1(icone)));
-    b->setToolTip(QString::fromUtf8(dica));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    erp::ui::MakeSpeedButton(b);
-    botoes->addWidget(b);
-    return b;
-  };
-  btnAdicionarProduto = botao("btnAdicionarProduto", "list-add", "Inclui Matéria-Prima");
-  btnExcluirProduto = botao("btnExcluirProduto", "list-remove", "Exclui Matéria-Prima");
-  botoes->addStretch(1);
-  layout->addLayout(botoes);
+  const auto botoes = erp::parameters::dialogs::GradeComBotoes(
+      ClientArea(), grdProdutos,
+      {{"btnAdicionarProduto", "list-add", "Inclui Matéria-Prima"},
+       {"btnExcluirProduto", "list-remove", "Exclui Matéria-Prima"}});
+  btnAdicionarProduto = botoes[0];
+  btnExcluirProduto = botoes[1];
   connect(btnAdicionarProduto, &QToolButton::clicked, this,
           erp::ui::GuardedSlot([this] { btnAdicionarProdutoClick(); }));
   connect(btnExcluirProduto, &QToolButton::clicked, this,

@@ -1,19 +1,16 @@
 #include "parameters/dialogs/U_ParametrosVendaDetalheFornecedorUF.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "framework/C_DetailGridXE.h"
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Funcoes.h"
+#include "parameters/dialogs/GradeComBotoes.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
-#include "platform/ui/Containers.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 
@@ -84,29 +81,15 @@ TF_ParametrosVendaDetalheFornecedorUF::TF_ParametrosVendaDetalheFornecedorUF(
   };
   Q_parametros_uf.BeforePost = [this](Query& q) { AntesDePostar(q); };
 
-  auto* linha = new QHBoxLayout(ClientArea());
-  linha->setContentsMargins(4, 4, 4, 4);
   grdFornecedorUF = new erp::ui::DataGrid(QStringLiteral("grdFornecedorUF"), ClientArea());
   grdFornecedorUF->SetDataSet(&Q_parametros_uf);
-  grdFornecedorUF->SetReadOnly(true);
   grdFornecedorUF->horizontalHeader()->setStretchLastSection(true);
-  linha->addWidget(grdFornecedorUF, 1);
-  auto* botoes = new QVBoxLayout;
-  const auto botao = [&](const char* nome, const char* icone, const char* dica) {
-    auto* b = new QToolButton(ClientArea());
-    b->setObjectName(QString::fromLatin1(nome));
-    erp::ui::MakeSpeedButton(b);
-    b->setIcon(erp::ui::ActionIcon(QString::fromLatin1(icone)));
-    b->setToolTip(QString::fromUtf8(dica));
-    b->setAutoRaise(true);
-    b->setIconSize(QSize(22, 22));
-    botoes->addWidget(b);
-    return b;
-  };
-  btnAdiciona = botao("btnAdiciona", "list-add", "Adiciona Fornecedor de UF ainda não utilizada");
-  btnExcluir = botao("btnExcluir", "list-remove", "Exclui Fornecedor");
-  botoes->addStretch(1);
-  linha->addLayout(botoes);
+  const auto botoes = erp::parameters::dialogs::GradeComBotoes(
+      ClientArea(), grdFornecedorUF,
+      {{"btnAdiciona", "list-add", "Adiciona Fornecedor de UF ainda não utilizada"},
+       {"btnExcluir", "list-remove", "Exclui Fornecedor"}});
+  btnAdiciona = botoes[0];
+  btnExcluir = botoes[1];
   connect(btnAdiciona, &QToolButton::clicked, this,
           erp::ui::GuardedSlot([this] { btnAdicionaClick(); }));
   connect(btnExcluir, &QToolButton::clicked, this,
