@@ -43,15 +43,6 @@ using Editor = TF_ParametrosVendaDetalhe;
 
 class CreditoCobrancaTest : public ::testing::Test, public erp::test::TelaParametros {
  protected:
-  // Stores values in the company's row and reads the browse list again.
-  void Grava(int company, const QString& assignments) {
-    module.Exec(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2")
-                    .arg(assignments)
-                    .arg(company));
-    screen->btnLocalizaClick();
-  }
-  int Conta(const QString& sql) { return static_cast<int>(module.Scalar(sql).AsFloat()); }
-
   // The page of the credit tab with that title is brought to the front.
   static void Pagina(Editor& e, const QString& title) {
     e.PageControl1->setCurrentWidget(e.Controle(QStringLiteral("TabSheet9")));
@@ -66,24 +57,6 @@ class CreditoCobrancaTest : public ::testing::Test, public erp::test::TelaParame
   }
   static Query& Lista(Editor& e, const char* name) {
     return *e.Consulta(QString::fromLatin1(name));
-  }
-
-  // Runs `action`, which shows the search dialog, and accepts the row whose `column` holds
-  // `value`; returns the values of `column` the search offered.
-  QStringList EscolheNaPesquisa(const std::function<void()>& action, const QString& column,
-                                const Value& value) {
-    QStringList offered;
-    erp::ui::ModalHookScope hook([&](QDialog& dialog) {
-      auto& search = static_cast<TF_PesquisaGlobalXE&>(dialog);
-      Query& rows = search.cdsMain;
-      rows.RecordCount();
-      for (rows.First(); !rows.Eof(); rows.Next()) {
-        offered << rows.FieldByName(column).AsString();
-      }
-      if (!value.IsNull() && rows.Locate(column, {value})) search.Aceita();
-    });
-    action();
-    return offered;
   }
 
   // A typed value in a cell of a list's grid (as the user types it and leaves the cell).

@@ -38,14 +38,6 @@ using Editor = TF_ParametrosVendaDetalhe;
 
 class FreteExpedicaoTest : public ::testing::Test, public erp::test::TelaParametros {
  protected:
-  // Stores values in the company's row and reads the browse list again.
-  void Grava(int company, const QString& assignments) {
-    module.Exec(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2")
-                    .arg(assignments)
-                    .arg(company));
-    screen->btnLocalizaClick();
-  }
-  int Conta(const QString& sql) { return static_cast<int>(module.Scalar(sql).AsFloat()); }
   // The rights the ERP gives the test's user.
   void Direitos(int noInsert, int noUpdate, int noDelete) {
     erp::db::ParamList p;
@@ -94,25 +86,6 @@ class FreteExpedicaoTest : public ::testing::Test, public erp::test::TelaParamet
       return false;
     }
     return true;
-  }
-
-  // Runs `action`, which shows the search dialog, and accepts the row whose `column` holds
-  // `value` (none: the search is cancelled); returns the values of `column` the search offered.
-  static QStringList EscolheNaPesquisa(const std::function<void()>& action, const QString& column,
-                                       const Value& value) {
-    QStringList offered;
-    erp::ui::ModalHookScope hook([&](QDialog& dialog) {
-      auto& search = dynamic_cast<TF_PesquisaGlobalXE&>(dialog);
-      Query& rows = search.cdsMain;
-      rows.RecordCount();
-      for (rows.First(); !rows.Eof(); rows.Next()) {
-        offered << rows.FieldByName(column).AsString();
-      }
-      if (!value.IsNull() && rows.Locate(column, {value})) search.Aceita();
-    });
-    action();
-    EXPECT_EQ(hook.Count(), 1) << "the search list";
-    return offered;
   }
 
   // The dialog of the kind `T` opened by `open`, handed to `drive`.

@@ -41,14 +41,6 @@ using Editor = TF_ParametrosVendaDetalhe;
 
 class RecepcaoIcmsCertificadoTest : public ::testing::Test, public erp::test::TelaParametros {
  protected:
-  // Stores values in the company's row and reads the browse list again.
-  void Grava(int company, const QString& assignments) {
-    module.Exec(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2")
-                    .arg(assignments)
-                    .arg(company));
-    screen->btnLocalizaClick();
-  }
-  int Conta(const QString& sql) { return static_cast<int>(module.Scalar(sql).AsFloat()); }
   static Value Col(Editor& e, const char* column) {
     return e.MainTable->FieldByName(QString::fromLatin1(column)).AsValue();
   }
@@ -69,23 +61,6 @@ class RecepcaoIcmsCertificadoTest : public ::testing::Test, public erp::test::Te
     } catch (const erp::db::SilentAbort&) {
       return false;
     }
-  }
-  // Runs `action`, which shows the search dialog, and accepts the row whose `column` holds
-  // `value` (none: cancels); returns the values of `column` the search offered.
-  static QStringList EscolheNaPesquisa(const std::function<void()>& action, const QString& column,
-                                       const Value& value) {
-    QStringList offered;
-    erp::ui::ModalHookScope hook([&](QDialog& dialog) {
-      auto& search = static_cast<TF_PesquisaGlobalXE&>(dialog);
-      Query& rows = search.cdsMain;
-      rows.RecordCount();
-      for (rows.First(); !rows.Eof(); rows.Next()) {
-        offered << rows.FieldByName(column).AsString();
-      }
-      if (!value.IsNull() && rows.Locate(column, {value})) search.Aceita();
-    });
-    action();
-    return offered;
   }
   static bool Habilitado(Editor& e, const char* nome) {
     QWidget* w = e.Controle(QString::fromLatin1(nome));

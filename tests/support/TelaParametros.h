@@ -5,6 +5,7 @@
 // parameter screens.
 
 #include <QApplication>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <ostream>
 
+#include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "platform/ui/Containers.h"
@@ -57,6 +59,36 @@ class TelaParametros {
   // "&Novo": the editor on a new row.
   int Novo(const std::function<void(Editor&)>& drive) {
     return Mostra([&] { screen->btnNovoClick(); }, drive);
+  }
+
+  // Stores values in the company's row (SQL assignments) and reads the browse list again.
+  void Grava(int company, const QString& assignments) {
+    module.Exec(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2")
+                    .arg(assignments)
+                    .arg(company));
+    screen->btnLocalizaClick();
+  }
+  // The number a counting query gives.
+  int Conta(const QString& sql) { return static_cast<int>(module.Scalar(sql).AsFloat()); }
+
+  // Runs `action`, which shows the search dialog, and accepts the row whose `column` holds
+  // `value` (none: the search is cancelled); returns the values of `column` the search offered
+  // (none when no search was shown).
+  static QStringList EscolheNaPesquisa(const std::function<void()>& action, const QString& column,
+                                       const erp::db::Value& value) {
+    QStringList offered;
+    erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+      auto* search = dynamic_cast<TF_PesquisaGlobalXE*>(&dialog);
+      if (!search) return;
+      erp::db::Query& rows = search->cdsMain;
+      rows.RecordCount();
+      for (rows.First(); !rows.Eof(); rows.Next()) {
+        offered << rows.FieldByName(column).AsString();
+      }
+      if (!value.IsNull() && rows.Locate(column, {value})) search->Aceita();
+    });
+    action();
+    return offered;
   }
 
   // The column of the company's stored row, or null when there is no row.
