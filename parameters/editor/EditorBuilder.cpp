@@ -1,5 +1,6 @@
 #include "parameters/editor/EditorBuilder.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,6 +74,38 @@ void SetWidthInCharacters(QWidget* widget, int characters) {
 
 }  // namespace
 
+namespace {
+
+// A unit label shows and greys with its control, whatever rule hides or disables the control.
+class UnitFollowsControl : public QObject {
+ public:
+  UnitFollowsControl(QWidget* control, QLabel* unit) : QObject(unit), unit_(unit) {
+    control->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* control = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::ShowToParent:
+        unit_->setVisible(true);
+        break;
+      case QEvent::HideToParent:
+        unit_->setVisible(false);
+        break;
+      case QEvent::EnabledChange:
+        unit_->setEnabled(control->isEnabled());
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QLabel* unit_;
+};
+
+}  // namespace
+
 // One item of a container, in the order of declaration: a control (with its caption label) or a
 // nested container.
 struct EditorBuilder::Item {
@@ -80,6 +113,7 @@ struct EditorBuilder::Item {
   const ControlInfo* control = nullptr;
   QWidget* widget = nullptr;  // the control's widget, or the nested container's
   QLabel* caption = nullptr;
+  QLabel* unit = nullptr;  // shown after the control
   const ContainerInfo* container = nullptr;
   bool growsInHeight = false;
 };
@@ -307,14 +341,22 @@ void EditorBuilder::MakeControl(const ControlInfo& c, Place& place) {
   } else if (width > 0) {
     SetWidthInCharacters(made.control, width);
   }
+  QLabel* unitLabel = nullptr;
+  if (!c.unit.isEmpty()) {
+    unitLabel = new QLabel(Str(c.unit), place.owner);
+    unitLabel->setEnabled(made.control->isEnabled());
+    new UnitFollowsControl(made.control, unitLabel);
+  }
   if (c.flags & kInitiallyHidden) {
     made.control->setVisible(false);
     if (captionLabel) captionLabel->setVisible(false);
+    if (unitLabel) unitLabel->setVisible(false);
   }
   place.items.push_back(Item{.sequence = c.sequence,
                              .control = &c,
                              .widget = made.control,
                              .caption = captionLabel,
+                             .unit = unitLabel,
                              .growsInHeight = GrowsInHeight(c.kind)});
 }
 
@@ -420,6 +462,7 @@ void EditorBuilder::LayOut(Place& place) {
     if (joins && current) {
       if (item.caption && !captionAfter) current->layout->addWidget(item.caption);
       current->Add(item.widget, stretch);
+      if (item.unit) current->layout->addWidget(item.unit);
       if (item.caption && captionAfter) current->layout->addWidget(item.caption);
       continue;
     }
@@ -433,6 +476,7 @@ void EditorBuilder::LayOut(Place& place) {
         current->layout->addWidget(item.caption);
       }
       current->Add(item.widget, stretch);
+      if (item.unit) current->layout->addWidget(item.unit);
       if (item.caption && captionAfter) current->layout->addWidget(item.caption);
       grid->addLayout(current->layout, row, 0, 1, allColumns);
       if (item.growsInHeight) {
@@ -444,6 +488,7 @@ void EditorBuilder::LayOut(Place& place) {
     }
     const int column = pair * columnsPerPair;
     current->Add(item.widget, stretch);
+    if (item.unit) current->layout->addWidget(item.unit);
     if (item.caption && captionAfter) current->layout->addWidget(item.caption);
     if (above) {
       auto* cell = new QVBoxLayout;

@@ -115,6 +115,7 @@ struct ControlInfo {
   int width = 0;       // width of the edit in characters; 0: the usual width of its kind
   int sequence = 0;    // position in the declaration: controls and containers interleave by it
   QStringView icon{};  // buttons: the icon's name in the icon theme (the action as its hint)
+  QStringView unit{};  // a unit shown after the control ("%", "KG", "Dias"), its caption before
 };
 
 std::span<const ContainerInfo> EditorContainers();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <cstdlib>
 
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
@@ -58,6 +60,50 @@ TEST(EditorPagesLayout, TheBrowseScreenReadsWhole) {
   QApplication::processEvents();
   const QStringList faults = erp::test::LayoutFaults(&screen);
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A value with a unit reads "caption, edit, unit" on one line, and the unit shows and greys with
+// its edit whatever rule hides or disables it.
+TEST(EditorPagesLayout, UnitsStandAfterTheirEditAndFollowIt) {
+  const struct {
+    const char* edit;
+    const char* unit;
+  } cases[] = {{"DBEdit4", "%"},
+               {"edtDiasCancelamento", "Dias da Data de Entrega/Emissão"},
+               {"DBEQuebraPeso", "KG"},
+               {"edtAliquotaICMSFrete", "%"}};
+  erp::test::TelaParametros tela;
+  tela.Altera(1, [&](TF_ParametrosVendaDetalhe& e) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.edit);
+      QWidget* edit = e.Controle(QString::fromLatin1(c.edit));
+      ASSERT_NE(edit, nullptr);
+      erp::ui::ShowPage(erp::ui::PageOf(edit));
+      QLabel* unit = nullptr;
+      for (QLabel* l : edit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->text() == QString::fromUtf8(c.unit) &&
+            l->geometry().left() >= edit->geometry().right() &&
+            std::abs(l->geometry().center().y() - edit->geometry().center().y()) < 4) {
+          unit = l;
+        }
+      }
+      ASSERT_NE(unit, nullptr) << "no unit right of the edit";
+      EXPECT_TRUE(unit->isVisible());
+      const bool enabled = edit->isEnabled();
+      EXPECT_EQ(unit->isEnabled(), enabled);
+      edit->setEnabled(!enabled);
+      EXPECT_EQ(unit->isEnabled(), !enabled);
+      edit->setEnabled(enabled);
+      edit->setVisible(false);
+      EXPECT_FALSE(unit->isVisible());
+      edit->setVisible(true);
+      EXPECT_TRUE(unit->isVisible());
+    }
+  });
 }
 
 }  // namespace

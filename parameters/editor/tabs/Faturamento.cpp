@@ -239,20 +239,6 @@ class AbasCompactas : public QProxyStyle {
   }
 };
 
-// The line (a box layout) that holds the widget inside `layout`, and the widget's place in it.
-QBoxLayout* LinhaDe(QLayout* layout, const QWidget* widget, int& indice) {
-  if (!layout) return nullptr;
-  for (int i = 0; i < layout->count(); ++i) {
-    QLayoutItem* item = layout->itemAt(i);
-    if (item->widget() == widget) {
-      indice = i;
-      return qobject_cast<QBoxLayout*>(layout);
-    }
-    if (QBoxLayout* dentro = LinhaDe(item->layout(), widget, indice)) return dentro;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 Faturamento::Faturamento(TF_ParametrosVendaDetalhe& e, DataRules& rules)
@@ -313,17 +299,6 @@ Faturamento::Faturamento(TF_ParametrosVendaDetalhe& e, DataRules& rules)
          [this] { HabilitaFechamentoFrete(); });
   Follow("HabilitaRetencaoIcmsFrete", {"RETENCAO_ICMS_FRETE"},
          [this] { HabilitaRetencaoIcmsFrete(); });
-
-  // The retention's rate is a percentage: its unit follows the edit.
-  if (edtAliquotaICMSFrete && edtAliquotaICMSFrete->parentWidget()) {
-    int indice = -1;
-    if (QBoxLayout* linha =
-            LinhaDe(edtAliquotaICMSFrete->parentWidget()->layout(), edtAliquotaICMSFrete, indice)) {
-      auto* unidade = new QLabel(QStringLiteral("%"), edtAliquotaICMSFrete->parentWidget());
-      unidade->setObjectName(QStringLiteral("lblPercentualAliquotaICMSFrete"));
-      linha->insertWidget(indice + 1, unidade);
-    }
-  }
 
   LigaGrade();
   LigaControles();

@@ -144,7 +144,7 @@ def gen_layout():
             ("flags", flags(ct.get("flags", ""), FLAGS, None)),
             ("designNamed", "false" if ct.get("named") is False else None),
             ("width", str(ct["w"]) if ct.get("w") else None), ("sequence", str(ct["seq"])),
-            ("icon", q(ct.get("icon", "")))]))
+            ("icon", q(ct.get("icon", ""))), ("unit", q(ct.get("unit", "")))]))
     body = (HEADER + "// BEGIN GENERATED LAYOUT\n" + "\n".join(items_decl) + "\n\n"
             "constexpr ContainerInfo kContainers[] = {\n" + "\n".join(lines) + "\n};\n\n"
             "constexpr ControlInfo kControls[] = {\n" + "\n".join(ctl_lines) + "\n};\n"

@@ -13,7 +13,8 @@ matrix (`mtx`) is a table: one row per caption, one column per heading; its cont
 row by row and the row shows the caption of its first control. Flags of a control: "line" puts it
 on the line of the control before it (a check box and the edit it enables, a value and its unit),
 "capafter" shows its caption after it (a unit such as "Dias"), "span" gives it a line of its own
-across the container. `w` sets an edit's width in characters (the usual widths come from the
+across the container; `unit` is a text shown after a control that also has its caption before it
+("Limite Troca" … "%"). `w` sets an edit's width in characters (the usual widths come from the
 kind: numbers and times narrow, texts and descriptions wide).
 """
 
@@ -108,7 +109,7 @@ for _n, _cap, _tab in TABS:
 
 # --- Parâmetros Gerais ------------------------------------------------------------------------
 at("TabSheet2")
-c("N", "DBEdit4", "PERCENTUAL_LIMITE_TROCA", "Limite Troca", flags="first")
+c("N", "DBEdit4", "PERCENTUAL_LIMITE_TROCA", "Limite Troca", flags="first", unit="%")
 c("LF", "DBEdit5", "SEQUENCIAL_TRANSPORTADORA", "Transportadora", btn="SpeedButton1",
   desc="RAZAO_SOCIAL_TRANSPORTADORA")
 c("LF", "DBEdit9", "ALMOXARIFADO_PADRAO", "Almoxarifado Padrão Venda", btn="b_almoxarifado",
@@ -290,7 +291,8 @@ c("CB", "chkConsultaSintegraMarchant", "CONSULTA_SINTEGRA_MARCHANT",
 at("TabSheet36")
 c("CB", "chkCancelarAutPedidos", "CANCELAR_AUT_PEDIDOS",
   "Cancelar Automaticamente Pedidos não Adicionados em Romaneio")
-c("N", "edtDiasCancelamento", "DIAS_CANCELAMENTO_PEDIDO", "Após")
+c("N", "edtDiasCancelamento", "DIAS_CANCELAMENTO_PEDIDO", "Após",
+  unit="Dias da Data de Entrega/Emissão")
 c("MT", "edtHorarioCancelamentoPedido", "DESC_HR_EXECUCAO_CANCEL_PED", "Horário da Execução",
   more="HR_EXECUCAO_JOB_CANCEL_PEDIDO")
 grp("grbExcecaoAgentes", "Exceção por Agente de Venda", "TabSheet36")
@@ -518,7 +520,8 @@ c("CB", "DBCheckBox52", "CALCULA_FRETE_AUTOMATICO",
 c("CB", "DBCheckBox55", "IMPRIME_ICMS_FRETE_NOTA", "Imprime ICMS Frete nas Observações da Nota")
 c("CB", "chkRetencaoICMSFrete", "RETENCAO_ICMS_FRETE",
   "Gerar Retenção ICMS Frete sobre operações Interestaduais")
-c("N", "edtAliquotaICMSFrete", "RETENCAO_ICMS_FRETE_ALIQUOTA", "Aliquota", flags="line", w=6)
+c("N", "edtAliquotaICMSFrete", "RETENCAO_ICMS_FRETE_ALIQUOTA", "Aliquota", flags="line", w=6,
+  unit="%")
 c("LF", "edtCFOPICMSFrete", "RETENCAO_ICMS_FRETE_CFOP", "CFOP", btn="btnCFOPICMSFrete",
   label="DBText45", desc="RETENCAO_ICMS_FRETE_CFOP_DESC")
 # The freight settings in two columns, so the retention group below them is in view at once.
@@ -968,7 +971,8 @@ lf("DBEDT_BaixaPagar", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "Tipo Baixa Pagar", "B_Bai
    "DESCRICAO_PAGAR", flags="nofocusbtn")
 grp("GBX_QuebraPeso", "Quebra Peso", "TabSheet24")
 at("GBX_QuebraPeso")
-c("N", "DBEQuebraPeso", "LIMITE_QUEBRA_PESO", "Peso limite para Ajuste Estoque Automático")
+c("N", "DBEQuebraPeso", "LIMITE_QUEBRA_PESO", "Peso limite para Ajuste Estoque Automático",
+  unit="KG")
 at("TabSheet24")
 c("CB", "chkIncluirBODanfe", "ADD_BO_INFORM_ADICIONAIS_NFE",
   "Incluir Número do Boletim de Ocorrência nos Dados Adicionais do DANFE")
