@@ -84,6 +84,8 @@ TF_ParametrosVendaDetalheFornecedorUF::TF_ParametrosVendaDetalheFornecedorUF(
   grdFornecedorUF = new erp::ui::DataGrid(QStringLiteral("grdFornecedorUF"), ClientArea());
   grdFornecedorUF->SetDataSet(&Q_parametros_uf);
   grdFornecedorUF->horizontalHeader()->setStretchLastSection(true);
+  // In this dialog Enter goes on to the next control from the list too.
+  grdFornecedorUF->setProperty("erpEnterLeaves", true);
   const auto botoes = erp::parameters::dialogs::GradeComBotoes(
       ClientArea(), grdFornecedorUF,
       {{"btnAdiciona", "list-add", "Adiciona Fornecedor de UF ainda não utilizada"},

@@ -240,6 +240,17 @@ bool EnterKeyNavigation::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QAbstractItemView*>(p)) return false;
   }
   if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+    // A grid whose property "erpEnterLeaves" is true is left by Enter like any other control.
+    if (view->property("erpEnterLeaves").toBool()) {
+      // Not through a Tab key: a grid takes Tab as a move to its next cell.
+      QWidget* next = w->nextInFocusChain();
+      while (next != w && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+                            next->isVisible() && next->window() == w->window())) {
+        next = next->nextInFocusChain();
+      }
+      if (next != w) next->setFocus(Qt::TabFocusReason);
+      return true;
+    }
     auto* table = qobject_cast<QTableView*>(view);
     if (!table || !table->model()) return false;
     const QModelIndex current = table->currentIndex();

@@ -66,7 +66,8 @@ void InstallExitCheckFilter();
 
 // Enter moves to the next control, for every control of one form (installed by the form):
 // - in a table grid, the current column moves one to the right, from the last back to the first,
-//   and the focus stays in the grid; an open cell editor keeps its Enter;
+//   and the focus stays in the grid (unless the grid's property "erpEnterLeaves" is true: then it
+//   is left as any control is); an open cell editor keeps its Enter;
 // - in a multi-line memo Enter stays a new line (unless memosKeepEnter is false);
 // - a control whose property "erpKeepsEnter" is true keeps its Enter (search text, default
 // buttons);

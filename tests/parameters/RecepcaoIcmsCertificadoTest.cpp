@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -830,6 +832,16 @@ TEST_F(RecepcaoIcmsCertificadoTest, SuppliersByStateRoundTrip) {
       d.show();
       QApplication::processEvents();
       for (const QString& f : erp::test::LayoutFaults(&d)) ADD_FAILURE() << f.toStdString();
+      // Enter goes to the next control, as from every control of the dialog, instead of moving
+      // along the list's columns (the list is the only control that takes the focus, so it keeps
+      // it).
+      d.activateWindow();
+      dialogo.grdFornecedorUF->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      const int coluna = dialogo.grdFornecedorUF->currentIndex().column();
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(dialogo.grdFornecedorUF, &enter);
+      EXPECT_EQ(dialogo.grdFornecedorUF->currentIndex().column(), coluna);
       Query& q = dialogo.Q_parametros_uf;
       ASSERT_EQ(q.RecordCount(), 1);  // GO, supplier 1
       EXPECT_EQ(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
