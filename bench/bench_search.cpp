@@ -4,7 +4,7 @@
 // full scan depends on the list's size. Each benchmark reports its floor (Floor.h): the raw
 // execution of the statement the dialog sends, stepped as far as the dialog reads it (the first
 // page, or the whole scan when fewer rows than a page match); for the opening also a bare dialog
-// of the same widgets, shown. The peak resident memory the
+// of the same widgets showing the same first page, shown. The peak resident memory the
 // dialog adds is reported as peak_rss_growth_MB. The argument is the number of rows.
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/Floor.h"
@@ -90,9 +91,10 @@ void ReportMemory(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-// The search dialog's widgets without data: the search bar, the case choice, the grid and the
-// buttons, shown once and destroyed.
-void BareDialog(QSize size) {
+// The search dialog's widgets without a data set: the search bar, the case choice, the grid
+// showing the texts of the first page of rows (`rows`, each row's cells) and the buttons, shown
+// once and destroyed.
+void BareDialog(QSize size, const std::vector<QStringList>& rows) {
   QDialog dialog;
   auto* layout = new QVBoxLayout(&dialog);
   auto* bar = new QHBoxLayout;
@@ -106,7 +108,12 @@ void BareDialog(QSize size) {
   }
   layout->addLayout(cases);
   auto* grid = new QTableView(&dialog);
-  auto* model = new QStandardItemModel(kPage, 3, grid);
+  auto* model = new QStandardItemModel(0, 3, grid);
+  for (const QStringList& cells : rows) {
+    QList<QStandardItem*> items;
+    for (const QString& text : cells) items << new QStandardItem(text);
+    model->appendRow(items);
+  }
   grid->setModel(model);
   layout->addWidget(grid);
   auto* buttons = new QHBoxLayout;
@@ -137,8 +144,18 @@ void BM_SearchOpen(benchmark::State& state) {
   // first page.
   erp::bench::RawStatement raw(f.conn.SqliteHandle(), sent.back().sql, sent.back().params);
   const QSize size = dialog.size();
+  std::vector<QStringList> page;
+  {
+    auto cursor = f.conn.OpenCursor(sent.back().sql, sent.back().params);
+    std::vector<erp::db::Value> row;
+    while (static_cast<int>(page.size()) < kPage && cursor->Next(row)) {
+      QStringList cells;
+      for (const erp::db::Value& v : row) cells << v.AsString();
+      page.push_back(cells);
+    }
+  }
   versus.Floor([&] {
-    BareDialog(size);
+    BareDialog(size, page);
     raw.Run(kPage);
   });
   versus.Report(state);

@@ -6,9 +6,26 @@
 
 namespace erp::ui {
 
+namespace {
+
+// The header of row numbers: its width is that of the first and the last number. Qt's own header
+// measures up to two hundred numbers again each time the rows are read again (a locate in the
+// search list, every reopening of a child list), most of the work of showing a new page of rows.
+class RowNumberHeader : public QHeaderView {
+ public:
+  explicit RowNumberHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+  QSize sizeHint() const override {
+    if (count() == 0) return QHeaderView::sizeHint();
+    return sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(count() - 1));
+  }
+};
+
+}  // namespace
+
 DataGrid::DataGrid(const QString& name, QWidget* parent)
     : QTableView(parent), model_(new QueryModel(nullptr, this)) {
   setObjectName(name);
+  setVerticalHeader(new RowNumberHeader(this));
   setModel(model_);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);
