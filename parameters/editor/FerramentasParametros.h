@@ -1,0 +1,50 @@
+#pragma once
+
+// What the editor offers beyond its tabs to find its way among some five hundred settings:
+// "Localizar parâmetro" (Ctrl+F) lists the settings whose caption or column holds what the user
+// types and brings the chosen one into view; "Histórico do parâmetro" (Ctrl+H, and the context menu
+// of every setting's control and of the property-grid rows) lists the changes of the focused
+// setting for the row's company. Both read the settings' index (IndiceParametros.h) and move to a
+// setting the way the save's refusals do (MostraControle).
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+class TF_ParametrosVendaDetalhe;
+
+namespace erp::parameters {
+
+struct Parametro;
+
+class FerramentasParametros : public QObject {
+ public:
+  explicit FerramentasParametros(TF_ParametrosVendaDetalhe& editor);
+
+  // "Localizar parâmetro": the dialog; the setting chosen is shown and focused.
+  void LocalizaParametro();
+  // "Histórico do parâmetro" of the focused setting (a message when the focus is on none).
+  void HistoricoDoFocado();
+  // The history of one setting (control or grid row name).
+  void Historico(const QString& alvo);
+  // The setting the focus is on: the control's or the focused grid row's name; empty for none.
+  QString ParametroFocado() const;
+  // The context menu of the setting under `pos` of `w` (a control's own entries first, when it
+  // has them); null when there is no setting there. The caller owns it.
+  QMenu* MenuDoParametro(QWidget* w, const QPoint& pos);
+
+  QAction* LocalizaParametro1 = nullptr;
+  QAction* HistoricoParametro1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QString AlvoEm(QWidget* w, const QPoint& pos) const;
+  TF_ParametrosVendaDetalhe& editor_;
+};
+
+}  // namespace erp::parameters
