@@ -143,7 +143,8 @@ void BM_ComparaEmpresas(benchmark::State& state) {
         d.grdDiferencas->repaint();
       });
     }
-    state.counters["differences"] = static_cast<double>(rows.size());
+    state.counters["differences"] = static_cast<double>(
+        rows.size() - static_cast<std::size_t>(d.grdDiferencas->topLevelItemCount()));
     d.accept();
   });
   screen.btnCompara->click();

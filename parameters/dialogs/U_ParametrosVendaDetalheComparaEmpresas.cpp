@@ -48,8 +48,8 @@ TF_ParametrosVendaDetalheComparaEmpresas::TF_ParametrosVendaDetalheComparaEmpres
   grdDiferencas->setHeaderLabels({QStringLiteral("Parâmetro"), QStringLiteral("Página / Grade"),
                                   QStringLiteral("Empresa A"), QStringLiteral("Empresa B")});
   grdDiferencas->setColumnWidth(0, 360);
-  grdDiferencas->setColumnWidth(1, 230);
-  grdDiferencas->setColumnWidth(2, 200);
+  grdDiferencas->setColumnWidth(1, 250);
+  grdDiferencas->setColumnWidth(2, 270);
   grdDiferencas->header()->setStretchLastSection(true);
   layout->addWidget(grdDiferencas, 1);
 
@@ -78,7 +78,7 @@ TF_ParametrosVendaDetalheComparaEmpresas::TF_ParametrosVendaDetalheComparaEmpres
   connect(B_AbreA, &QPushButton::clicked, this, erp::ui::GuardedSlot([this] { AbreA(); }));
   connect(B_AbreB, &QPushButton::clicked, this, erp::ui::GuardedSlot([this] { AbreB(); }));
   connect(B_Fechar, &QPushButton::clicked, this, &QDialog::accept);
-  resize(1060, 560);
+  resize(1200, 600);
   HabilitaBotoes();
 }
 

@@ -37,9 +37,9 @@ TF_ParametrosVendaDetalheLocalizaParametro::TF_ParametrosVendaDetalheLocalizaPar
   grdParametros->setHeaderLabels({QStringLiteral("Aba"), QStringLiteral("Página / Grade"),
                                   QStringLiteral("Parâmetro"), QStringLiteral("Valor")});
   grdParametros->header()->setStretchLastSection(true);
-  grdParametros->setColumnWidth(0, 150);
-  grdParametros->setColumnWidth(1, 220);
-  grdParametros->setColumnWidth(2, 380);
+  grdParametros->setColumnWidth(0, 170);
+  grdParametros->setColumnWidth(1, 290);
+  grdParametros->setColumnWidth(2, 410);
   layout->addWidget(grdParametros, 1);
 
   auto* rodape = new QHBoxLayout;
@@ -62,7 +62,7 @@ TF_ParametrosVendaDetalheLocalizaParametro::TF_ParametrosVendaDetalheLocalizaPar
   connect(B_Ir, &QPushButton::clicked, this, erp::ui::GuardedSlot([this] { Escolhe(); }));
   connect(B_Fechar, &QPushButton::clicked, this, &QDialog::reject);
   edtProcura->installEventFilter(this);
-  resize(1000, 460);
+  resize(1160, 480);
   Atualiza();
 }
 

@@ -1,6 +1,7 @@
 #include "parameters/editor/FerramentasParametros.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,6 +9,7 @@
 
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoParametro.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
+#include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
@@ -67,8 +69,15 @@ void FerramentasParametros::LocalizaParametro() {
     erp::db::Query* linha = editor_.MainTable;
     const bool comLinha = linha && linha->Active();
     for (const Parametro* p : IndiceParametros::Editor().Procura(texto)) {
-      achados.push_back({p->alvo, p->abaLegenda, p->pagina, p->legenda,
-                         comLinha ? TextoNaLinha(*p, *linha) : QString()});
+      QString valor = comLinha ? TextoNaLinha(*p, *linha) : QString();
+      // A look-up combo shows the text of its list, which the catalogue may not know.
+      if (p->controle && p->controle->kind == ControlKind::LookupComboBox) {
+        if (auto* combo = editor_.ControleAs<QComboBox>(p->alvo);
+            combo && !combo->currentText().isEmpty()) {
+          valor = combo->currentText();
+        }
+      }
+      achados.push_back({p->alvo, p->abaLegenda, p->pagina, p->legenda, valor});
     }
     return achados;
   };

@@ -15,6 +15,7 @@
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "platform/ui/PropertyGrid.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
 namespace {
@@ -139,6 +140,7 @@ TEST(ComparaEmpresas, GroupsByTabAndFollowsTheChoice) {
             EXPECT_EQ(d.EmpresaA(), 1);
             EXPECT_NE(d.EmpresaB(), 1);
             Escolhe(d, 1, 2);
+            EXPECT_EQ(erp::test::LayoutFaults(&d), QStringList());
             const auto de1para2 = Diferencas(d);
             ASSERT_GT(de1para2.size(), 3u);
             QStringList abas;

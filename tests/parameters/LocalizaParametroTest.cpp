@@ -20,6 +20,7 @@
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "platform/ui/PropertyGrid.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
 namespace {
@@ -78,6 +79,9 @@ TEST(LocalizaParametro, ListsWhatMatchesAndShowsTheOneChosen) {
        "Horário Notificaçao", "06:00", false},
       {"ambiente cte", "cxDBRadioGroup5", "Frete", "Frete CTRC / CT-e", "Identificação Ambiente",
        "2 - Homologação", false},
+      {"modalidade de frete", "dblkModalidadeFrete", "Faturamento", "Frete / Geral",
+       "Modalidade de Frete Padrão", "0 - Contratação do frete por conta do remetente (CIF)",
+       false},
       {"selo fiscal", "DBVerticalGrid_FaturamentoUTILIZA_SELO_FISCAL", "Faturamento",
        "Parâmetros Faturamento", "Utiliza Selo Fiscal", "Não", true},
       {"peso_minimo_expedicao", "cxDBVerticalGrid1PESO_MINIMO_EXPEDICAO", "Expedição", "Peso",
@@ -159,6 +163,7 @@ TEST(LocalizaParametro, TheListFollowsTheText) {
           EXPECT_EQ(d.lblAchados->text(), QString::fromUtf8(c.status));
         }
         EXPECT_EQ(d.B_Ir->isEnabled(), n > 0);
+        EXPECT_EQ(erp::test::LayoutFaults(&d), QStringList());
         if (n == 0) {
           d.Escolhe();
           aberto = d.result() != QDialog::Accepted && d.Escolhido().isEmpty();
@@ -220,6 +225,7 @@ std::vector<QStringList> HistoricoDoFocado(Editor& e) {
     for (int i = 0; i < h.grdHistorico->topLevelItemCount(); ++i) {
       rows.push_back(Linha(h.grdHistorico, i));
     }
+    EXPECT_EQ(erp::test::LayoutFaults(&h), QStringList());
     h.B_Fechar->click();
   });
   e.Ferramentas().HistoricoParametro1->trigger();
