@@ -6,9 +6,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+#include <QToolBar>
+#include <QToolButton>
 
+#include "parameters/dialogs/U_ParametrosVendaDetalheCopiaEmpresa.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoParametro.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
+#include "parameters/editor/DataRules.h"
 #include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/PropertyGrids.h"
@@ -45,6 +49,33 @@ FerramentasParametros::FerramentasParametros(TF_ParametrosVendaDetalhe& editor)
           erp::ui::GuardedSlot([this] { HistoricoDoFocado(); }));
 
   // Every setting's control, and the rows of the two grids, offer their history on a right click.
+  // "Copiar de..." after "Grava", before the separator of "Sair".
+  B_CopiaEmpresa = new QToolButton(editor.ToolBar1);
+  B_CopiaEmpresa->setObjectName(QStringLiteral("B_CopiaEmpresa"));
+  B_CopiaEmpresa->setText(QStringLiteral("&Copiar de..."));
+  const QString dica = QStringLiteral("Iniciar o registro novo com os parâmetros de outra empresa");
+  B_CopiaEmpresa->setToolTip(dica);
+  B_CopiaEmpresa->setStatusTip(dica);
+  B_CopiaEmpresa->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  B_CopiaEmpresa->setAutoRaise(true);
+  B_CopiaEmpresa->setFocusPolicy(Qt::NoFocus);
+  B_CopiaEmpresa->setMinimumSize(70, 26);
+  QAction* antes = nullptr;
+  for (QAction* a : editor.ToolBar1->actions()) {
+    if (a->objectName() == u"ToolButton1") antes = a;
+  }
+  if (antes) {
+    editor.ToolBar1->insertWidget(antes, B_CopiaEmpresa);
+  } else {
+    editor.ToolBar1->addWidget(B_CopiaEmpresa);
+  }
+  connect(B_CopiaEmpresa, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { CopiaDeEmpresa(); }));
+  // Novo saves and starts another new row: the button follows (this runs after the editor's own
+  // handler, connected before).
+  connect(editor.B_Novo, &QToolButton::clicked, this, [this] { AtualizaCopia(); });
+  editor.installEventFilter(this);
+
   // A disabled control gets no mouse events: its container asks for it by the point clicked.
   QSet<QWidget*> containers;
   for (const Parametro& p : IndiceParametros::Editor().Todos()) {
@@ -159,7 +190,103 @@ QMenu* FerramentasParametros::MenuDoParametro(QWidget* w, const QPoint& pos) {
   return menu;
 }
 
+namespace {
+
+// The companies whose rows the user may see, other than the row's own.
+const char kEmpresasComParametrosSql[] =
+    "SELECT P.CODIGO_EMPRESA, E.RAZAO_SOCIAL\n"
+    "  FROM VORTA_VEN.PARAMETROS P, VORTA_FIS.EMPRESA E\n"
+    " WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "   AND VORTA.PERMISSAO_EMPRESA(P.CODIGO_EMPRESA) = 1\n"
+    " ORDER BY P.CODIGO_EMPRESA";
+
+// The settings a new company may take from another, with the descriptions of their codes, read
+// from the other company's row. Table and column names are the catalogue's own.
+const QString& CopiaSql() {
+  static const QString sql = [] {
+    QStringList itens;
+    for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
+      itens << QStringLiteral("P.") + p->coluna;
+      if (const LookupJoin* j = FindLookup(p->coluna)) {
+        for (const LookupField& f : j->shown) {
+          itens << QStringLiteral("(SELECT T.%1 FROM %2 T WHERE T.%3 = P.%4) %5")
+                       .arg(f.source.toString(), j->table.toString(), j->key.toString(), p->coluna,
+                            f.name.toString());
+        }
+      }
+    }
+    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(",\n       ")) +
+           QStringLiteral(
+               "\n  FROM VORTA_VEN.PARAMETROS P\n WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+               "   AND VORTA.PERMISSAO_EMPRESA(P.CODIGO_EMPRESA) = 1");
+  }();
+  return sql;
+}
+
+}  // namespace
+
+void FerramentasParametros::AtualizaCopia() {
+  erp::db::Query* linha = editor_.MainTable;
+  const bool novo = linha && linha->State() == erp::db::DataSetState::Insert && !editor_.NO_Insert;
+  editor_.SetToolButtonVisible(B_CopiaEmpresa, novo);
+}
+
+void FerramentasParametros::CopiaDeEmpresa() {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || linha->State() != erp::db::DataSetState::Insert) return;
+  editor_.ExecutaOnExit();
+  const erp::db::Value propria = linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue();
+  std::vector<EmpresaDeOrigem> empresas;
+  erp::db::Query lista(linha->GetConnection());
+  lista.SetSQL(QString::fromLatin1(kEmpresasComParametrosSql));
+  lista.Open();
+  for (lista.First(); !lista.Eof(); lista.Next()) {
+    const int codigo =
+        static_cast<int>(lista.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    if (!propria.IsNull() && propria.AsFloat() == codigo) continue;
+    empresas.push_back({codigo, lista.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()});
+  }
+  if (empresas.empty()) {
+    erp::ui::Messages().Information(
+        QStringLiteral("Não há outra empresa com parâmetros para copiar."));
+    return;
+  }
+  TF_ParametrosVendaDetalheCopiaEmpresa dialogo(&editor_);
+  dialogo.DefineEmpresas(empresas);
+  erp::ui::ShowModal(dialogo);
+  if (dialogo.Escolhida() >= 0) CopiaParametros(dialogo.Escolhida());
+}
+
+void FerramentasParametros::CopiaParametros(int origem) {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || linha->State() != erp::db::DataSetState::Insert) return;
+  erp::db::Query fonte(linha->GetConnection());
+  fonte.SetSQL(CopiaSql());
+  fonte.ParamByName(QStringLiteral("CODIGO_EMPRESA")) = erp::db::Value(origem);
+  fonte.Open();
+  if (fonte.IsEmpty()) return;
+  for (const auto& campo : fonte.Fields()) {
+    if (erp::db::Field* destino = linha->FindField(campo->FieldName())) {
+      if (destino->AsValue() != campo->AsValue()) destino->SetValue(campo->AsValue());
+    }
+  }
+  // A time edited as a text shows its text column: it is set from the stored time.
+  for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
+    if (!p->controle || p->controle->kind != ControlKind::MaskedTimeEdit) continue;
+    if (erp::db::Field* texto = linha->FindField(p->controle->column.toString())) {
+      const erp::db::Value hora = linha->FieldByName(p->coluna).AsValue();
+      const QString mostrado = TextoDoValor(*p, hora);
+      texto->SetValue(mostrado.isEmpty() ? erp::db::Value() : erp::db::Value(mostrado));
+    }
+  }
+  editor_.Regras().RunAll();
+}
+
 bool FerramentasParametros::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &editor_) {
+    if (event->type() == QEvent::Show) AtualizaCopia();
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::ContextMenu) {
     auto* w = qobject_cast<QWidget*>(watched);
     const auto* pedido = static_cast<QContextMenuEvent*>(event);

@@ -5,7 +5,8 @@
 // types and brings the chosen one into view; "Histórico do parâmetro" (Ctrl+H, and the context menu
 // of every setting's control and of the property-grid rows) lists the changes of the focused
 // setting for the row's company. Both read the settings' index (IndiceParametros.h) and move to a
-// setting the way the save's refusals do (MostraControle).
+// setting the way the save's refusals do (MostraControle). On a new row, "Copiar de..." starts it
+// from another company's settings instead of the defaults.
 
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@
 class QAction;
 class QMenu;
 class QPoint;
+class QToolButton;
 class QWidget;
 class TF_ParametrosVendaDetalhe;
 
@@ -36,8 +38,18 @@ class FerramentasParametros : public QObject {
   // has them); null when there is no setting there. The caller owns it.
   QMenu* MenuDoParametro(QWidget* w, const QPoint& pos);
 
+  // "Copiar de...": the dialog that chooses the company, then the copy (new rows only).
+  void CopiaDeEmpresa();
+  // Copies into the new row the settings of `origem` that a company may share (IndiceParametros::
+  // Copiaveis), with the descriptions the editor shows beside codes; the key, job numbers,
+  // passwords, codes naming a company and the child lists stay as they are.
+  void CopiaParametros(int origem);
+  // The button shows while the row is a new one.
+  void AtualizaCopia();
+
   QAction* LocalizaParametro1 = nullptr;
   QAction* HistoricoParametro1 = nullptr;
+  QToolButton* B_CopiaEmpresa = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

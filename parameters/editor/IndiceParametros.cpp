@@ -386,6 +386,16 @@ std::vector<const Parametro*> IndiceParametros::Comparaveis() const {
   return out;
 }
 
+std::vector<const Parametro*> IndiceParametros::Copiaveis() const {
+  std::vector<const Parametro*> out;
+  for (const Parametro* p : Comparaveis()) {
+    if (p->forma == FormaValor::Senha) continue;
+    if (p->catalogo->refTable.compare(u"VORTA_FIS.EMPRESA", Qt::CaseInsensitive) == 0) continue;
+    out.push_back(p);
+  }
+  return out;
+}
+
 QString TextoDoValor(const Parametro& p, const Value& valor, const LeDescricao& descricao) {
   QString d;
   if (p.forma == FormaValor::Referencia && descricao && !valor.IsNull()) d = descricao(p, valor);

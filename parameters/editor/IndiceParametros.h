@@ -78,6 +78,9 @@ class IndiceParametros {
   // One setting per stored column that a company may set apart from another (not the key, the
   // job numbers or what lives outside the row), in the editor's order.
   std::vector<const Parametro*> Comparaveis() const;
+  // What a new company may take from another: the comparable settings but passwords and codes
+  // that name a company.
+  std::vector<const Parametro*> Copiaveis() const;
 
  private:
   IndiceParametros();

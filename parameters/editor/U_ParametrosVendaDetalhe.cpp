@@ -186,11 +186,11 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
 
   regras_ = std::make_unique<erp::parameters::DataRules>(dsMainTable);
   abas_ = std::make_unique<erp::parameters::tabs::Abas>(*this, *regras_);
-  ferramentas_ = new erp::parameters::FerramentasParametros(*this);
 
   // Novo saves through the editor's own save and prepares the new row afterwards.
   disconnect(B_Novo, SIGNAL(clicked(bool)), this, nullptr);
   connect(B_Novo, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { B_NovoClick(); }));
+  ferramentas_ = new erp::parameters::FerramentasParametros(*this);
 
   SetActiveControl(Controle(QStringLiteral("DBEdit4")));
   building_ = false;
