@@ -3,14 +3,19 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSaveFile>
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "parameters/dialogs/U_ParametrosVendaDetalheCopiaEmpresa.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoParametro.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheImportaParametros.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
 #include "parameters/editor/DataRules.h"
 #include "parameters/editor/EditorLayout.h"
@@ -49,28 +54,47 @@ FerramentasParametros::FerramentasParametros(TF_ParametrosVendaDetalhe& editor)
           erp::ui::GuardedSlot([this] { HistoricoDoFocado(); }));
 
   // Every setting's control, and the rows of the two grids, offer their history on a right click.
-  // "Copiar de..." after "Grava", before the separator of "Sair".
-  B_CopiaEmpresa = new QToolButton(editor.ToolBar1);
-  B_CopiaEmpresa->setObjectName(QStringLiteral("B_CopiaEmpresa"));
-  B_CopiaEmpresa->setText(QStringLiteral("&Copiar de..."));
-  const QString dica = QStringLiteral("Iniciar o registro novo com os parâmetros de outra empresa");
-  B_CopiaEmpresa->setToolTip(dica);
-  B_CopiaEmpresa->setStatusTip(dica);
-  B_CopiaEmpresa->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  B_CopiaEmpresa->setAutoRaise(true);
-  B_CopiaEmpresa->setFocusPolicy(Qt::NoFocus);
-  B_CopiaEmpresa->setMinimumSize(70, 26);
+  // "Copiar de...", "Exportar" and "Importar" after "Grava", before the separator of "Sair".
   QAction* antes = nullptr;
   for (QAction* a : editor.ToolBar1->actions()) {
     if (a->objectName() == u"ToolButton1") antes = a;
   }
-  if (antes) {
-    editor.ToolBar1->insertWidget(antes, B_CopiaEmpresa);
-  } else {
-    editor.ToolBar1->addWidget(B_CopiaEmpresa);
-  }
+  const auto botao = [&](const char* nome, const QString& texto, const QString& dica) {
+    auto* b = new QToolButton(editor.ToolBar1);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setStatusTip(dica);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumSize(70, 26);
+    if (antes) {
+      editor.ToolBar1->insertWidget(antes, b);
+    } else {
+      editor.ToolBar1->addWidget(b);
+    }
+    return b;
+  };
+  B_CopiaEmpresa =
+      botao("B_CopiaEmpresa", QStringLiteral("&Copiar de..."),
+            QStringLiteral("Iniciar o registro novo com os parâmetros de outra empresa"));
+  B_Exporta = botao("B_Exporta", QStringLiteral("E&xportar"),
+                    QStringLiteral("Gravar os parâmetros em um arquivo de texto"));
+  B_Importa = botao("B_Importa", QStringLiteral("I&mportar"),
+                    QStringLiteral("Ler os parâmetros de um arquivo de texto, vendo antes o "
+                                   "que muda"));
   connect(B_CopiaEmpresa, &QToolButton::clicked, this,
           erp::ui::GuardedSlot([this] { CopiaDeEmpresa(); }));
+  connect(B_Exporta, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { Exporta(); }));
+  connect(B_Importa, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { Importa(); }));
+  EscolheArquivo = [this](bool salvar, const QString& sugerido) {
+    const QString filtro = QStringLiteral("Parâmetros (*.txt);;Todos os arquivos (*)");
+    return salvar ? QFileDialog::getSaveFileName(&editor_, QStringLiteral("Exportar Parâmetros"),
+                                                 sugerido, filtro)
+                  : QFileDialog::getOpenFileName(&editor_, QStringLiteral("Importar Parâmetros"),
+                                                 sugerido, filtro);
+  };
   // Novo saves and starts another new row: the button follows (this runs after the editor's own
   // handler, connected before).
   connect(editor.B_Novo, &QToolButton::clicked, this, [this] { AtualizaCopia(); });
@@ -229,6 +253,86 @@ void FerramentasParametros::AtualizaCopia() {
   erp::db::Query* linha = editor_.MainTable;
   const bool novo = linha && linha->State() == erp::db::DataSetState::Insert && !editor_.NO_Insert;
   editor_.SetToolButtonVisible(B_CopiaEmpresa, novo);
+  // A user who may not change the row reads its settings but imports none.
+  editor_.SetToolButtonVisible(B_Importa, !editor_.NO_Update);
+}
+
+void FerramentasParametros::Exporta() {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || !linha->Active()) return;
+  editor_.ExecutaOnExit();
+  const QString empresa = linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
+  const QString arquivo =
+      EscolheArquivo
+          ? EscolheArquivo(true, QStringLiteral("parametros-empresa-%1.txt").arg(empresa))
+          : QString();
+  if (arquivo.isEmpty()) return;
+  const QString cabecalho =
+      QStringLiteral(
+          "Parâmetros Módulo de Vendas da empresa %1, exportados em %2.\n"
+          "Senhas, números de serviços agendados e códigos de empresa não são "
+          "exportados.")
+          .arg(empresa, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+  QSaveFile f(arquivo);
+  const QByteArray texto = ExportaParametros(*linha, cabecalho).toUtf8();
+  if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit()) {
+    erp::ui::Messages().Error(
+        QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
+    return;
+  }
+  erp::ui::Messages().Information(QStringLiteral("Parâmetros exportados para %1.").arg(arquivo));
+}
+
+void FerramentasParametros::Importa() {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || !linha->IsEditing() || editor_.NO_Update) return;
+  editor_.ExecutaOnExit();
+  const QString arquivo = EscolheArquivo ? EscolheArquivo(false, {}) : QString();
+  if (arquivo.isEmpty()) return;
+  QFile f(arquivo);
+  // Some five hundred settings fit in well under a megabyte.
+  constexpr qint64 kMaximo = 4 * 1024 * 1024;
+  if (!f.open(QIODevice::ReadOnly)) {
+    erp::ui::Messages().Error(
+        QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()));
+    return;
+  }
+  if (f.size() > kMaximo) {
+    erp::ui::Messages().Error(
+        QStringLiteral("O arquivo %1 é grande demais para um arquivo de parâmetros.").arg(arquivo));
+    return;
+  }
+  const Importacao lida = ImportaParametros(QString::fromUtf8(f.read(kMaximo)));
+  erp::db::Connection* conexao = linha->GetConnection();
+  const LeDescricao descricao = DescricaoPelaTabela(*conexao);
+  std::vector<std::pair<const Parametro*, erp::db::Value>> mudam;
+  std::vector<ParametroImportado> mostradas;
+  for (const auto& [p, valor] : lida.valores) {
+    erp::db::Field* campo = linha->FindField(p->coluna);
+    if (!campo || MesmoValor(campo->AsValue(), valor)) continue;
+    mudam.emplace_back(p, valor);
+    mostradas.push_back({p->abaLegenda, p->pagina, p->legenda, TextoNaLinha(*p, *linha),
+                         TextoDoValor(*p, valor, descricao)});
+  }
+  TF_ParametrosVendaDetalheImportaParametros dialogo(&editor_);
+  dialogo.Mostra(arquivo, mostradas, lida.ignoradas);
+  if (!dialogo.Aplicar()) return;
+  for (const auto& [p, valor] : mudam) {
+    linha->FieldByName(p->coluna).SetValue(valor);
+    if (p->forma == FormaValor::Referencia && !p->colunaDescricao.isEmpty()) {
+      if (erp::db::Field* d = linha->FindField(p->colunaDescricao)) {
+        const QString texto = valor.IsNull() ? QString() : descricao(*p, valor);
+        d->SetValue(texto.isEmpty() ? erp::db::Value() : erp::db::Value(texto));
+      }
+    }
+    if (p->controle && p->controle->kind == ControlKind::MaskedTimeEdit) {
+      if (erp::db::Field* texto = linha->FindField(p->controle->column.toString())) {
+        const QString mostrado = TextoDoValor(*p, valor);
+        texto->SetValue(mostrado.isEmpty() ? erp::db::Value() : erp::db::Value(mostrado));
+      }
+    }
+  }
+  editor_.Regras().RunAll();
 }
 
 void FerramentasParametros::CopiaDeEmpresa() {

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -47,9 +48,20 @@ class FerramentasParametros : public QObject {
   // The button shows while the row is a new one.
   void AtualizaCopia();
 
+  // "Exportar": the row's settings into a text file the user names (one setting a line).
+  void Exporta();
+  // "Importar": a file of settings read, what it would change shown first; "Aplicar" puts its
+  // values into the row, which the user then saves (or not).
+  void Importa();
+  // The file to write (`salvar`) or to read; empty when the user gives none. A file dialog unless
+  // a test sets it.
+  std::function<QString(bool salvar, const QString& sugerido)> EscolheArquivo;
+
   QAction* LocalizaParametro1 = nullptr;
   QAction* HistoricoParametro1 = nullptr;
   QToolButton* B_CopiaEmpresa = nullptr;
+  QToolButton* B_Exporta = nullptr;
+  QToolButton* B_Importa = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

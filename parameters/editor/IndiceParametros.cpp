@@ -460,4 +460,142 @@ std::vector<Diferenca> Diferencas(erp::db::Query& linhaA, erp::db::Query& linhaB
   return out;
 }
 
+namespace {
+
+QString Escapa(const QString& v) {
+  QString out;
+  out.reserve(v.size());
+  for (QChar c : v) {
+    if (c == u'\\') {
+      out += QStringLiteral("\\\\");
+    } else if (c == u'\t') {
+      out += QStringLiteral("\\t");
+    } else if (c == u'\n') {
+      out += QStringLiteral("\\n");
+    } else if (c != u'\r') {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString Desescapa(const QString& v) {
+  QString out;
+  out.reserve(v.size());
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    if (v[i] == u'\\' && i + 1 < v.size()) {
+      const QChar n = v[++i];
+      out += n == u't' ? QChar(u'\t') : n == u'n' ? QChar(u'\n') : n;
+    } else {
+      out += v[i];
+    }
+  }
+  return out;
+}
+
+// As stored: numbers with a point and no trailing zeros, dates as ISO text, texts as they are.
+QString ValorExportado(const Parametro& p, const Value& v) {
+  if (v.IsNull()) return {};
+  switch (p.catalogo->valueType) {
+    case ValueType::Number:
+      return Escapa(Normaliza(v));
+    case ValueType::DateTime:
+      return v.IsDateTime() ? erp::db::ToIsoText(v.AsDateTime()) : Escapa(v.AsString());
+    case ValueType::Text:
+    case ValueType::LargeText:
+      break;
+  }
+  return Escapa(v.AsString());
+}
+
+}  // namespace
+
+QString ExportaParametros(erp::db::Query& linha, const QString& cabecalho) {
+  QString out;
+  for (const QString& l : cabecalho.split(u'\n')) out += QStringLiteral("# ") + l + u'\n';
+  out += QStringLiteral("# coluna\tparâmetro\tvalor\n");
+  for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
+    erp::db::Field* f = linha.FindField(p->coluna);
+    if (!f) continue;
+    QStringList onde{p->abaLegenda};
+    if (!p->pagina.isEmpty()) onde << p->pagina;
+    onde << p->legenda;
+    out += p->coluna + u'\t' + Escapa(onde.join(kSeparador)) + u'\t' +
+           ValorExportado(*p, f->AsValue()) + u'\n';
+  }
+  return out;
+}
+
+bool MesmoValor(const Value& a, const Value& b) {
+  return Normaliza(a) == Normaliza(b);
+}
+
+Importacao ImportaParametros(const QString& texto) {
+  Importacao r;
+  const auto& indice = IndiceParametros::Editor();
+  const std::vector<const Parametro*> copiaveis = indice.Copiaveis();
+  QStringList vistas;
+  const QStringList linhas = texto.split(u'\n');
+  for (qsizetype n = 0; n < linhas.size(); ++n) {
+    QString l = linhas[n];
+    if (l.endsWith(u'\r')) l.chop(1);
+    if (l.trimmed().isEmpty() || l.startsWith(u'#')) continue;
+    const QString onde = QStringLiteral("Linha %1: ").arg(n + 1);
+    const QStringList partes = l.split(u'\t');
+    if (partes.size() != 3) {
+      r.ignoradas << onde + QStringLiteral(
+                                "esperadas coluna, parâmetro e valor separados por "
+                                "tabulação.");
+      continue;
+    }
+    const QString coluna = partes[0].trimmed().toUpper();
+    const auto it = std::find_if(copiaveis.begin(), copiaveis.end(),
+                                 [&](const Parametro* p) { return p->coluna == coluna; });
+    if (it == copiaveis.end()) {
+      r.ignoradas << onde + QStringLiteral("a coluna %1 não é um parâmetro que se importa.")
+                                .arg(coluna.left(60));
+      continue;
+    }
+    if (vistas.contains(coluna)) {
+      r.ignoradas << onde + QStringLiteral("a coluna %1 já foi informada.").arg(coluna);
+      continue;
+    }
+    const Parametro* p = *it;
+    const QString bruto = Desescapa(partes[2]);
+    Value valor;
+    if (!bruto.isEmpty()) {
+      switch (p->catalogo->valueType) {
+        case ValueType::Number: {
+          bool ok = false;
+          const double d = bruto.trimmed().toDouble(&ok);
+          if (!ok || !std::isfinite(d)) {
+            r.ignoradas << onde + QStringLiteral("\"%1\" não é um número válido para %2.")
+                                      .arg(bruto.left(40), coluna);
+            continue;
+          }
+          valor = Value(d);
+          break;
+        }
+        case ValueType::DateTime: {
+          const QDateTime dt = erp::db::FromIsoText(bruto.trimmed());
+          if (!dt.isValid()) {
+            r.ignoradas << onde + QStringLiteral("\"%1\" não é uma data válida para %2.")
+                                      .arg(bruto.left(40), coluna);
+            continue;
+          }
+          valor = Value(dt);
+          break;
+        }
+        case ValueType::Text:
+        case ValueType::LargeText:
+          valor = Value(bruto);
+          break;
+      }
+    }
+    vistas << coluna;
+    r.valores.emplace_back(p, valor);
+  }
+  return r;
+}
+
 }  // namespace erp::parameters

@@ -109,4 +109,19 @@ struct Diferenca {
 };
 std::vector<Diferenca> Diferencas(erp::db::Query& linhaA, erp::db::Query& linhaB);
 
+// The settings of a row as a readable text, one setting a line: the column, the caption (with its
+// tab and page) and the value as stored, separated by tabs (a tab, a line break or a backslash in
+// a value is written as \t, \n or \\). What a company may not take from another (the key, job
+// numbers, passwords, codes naming a company) is left out.
+QString ExportaParametros(erp::db::Query& linha, const QString& cabecalho);
+
+// A text read back: the value of each setting it names, and the lines left out with the reason.
+struct Importacao {
+  std::vector<std::pair<const Parametro*, erp::db::Value>> valores;
+  QStringList ignoradas;
+};
+Importacao ImportaParametros(const QString& texto);
+// True when two stored values are the same value ("1", 1 and "1.0" are).
+bool MesmoValor(const erp::db::Value& a, const erp::db::Value& b);
+
 }  // namespace erp::parameters
