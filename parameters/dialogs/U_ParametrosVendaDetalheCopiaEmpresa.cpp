@@ -41,7 +41,7 @@ TF_ParametrosVendaDetalheCopiaEmpresa::TF_ParametrosVendaDetalheCopiaEmpresa(QWi
   layout->addLayout(botoes);
   connect(B_Copia, &QPushButton::clicked, this, erp::ui::GuardedSlot([this] { Copia(); }));
   connect(B_Cancela, &QPushButton::clicked, this, &QDialog::reject);
-  resize(560, 200);
+  resize(560, sizeHint().height());
 }
 
 void TF_ParametrosVendaDetalheCopiaEmpresa::DefineEmpresas(

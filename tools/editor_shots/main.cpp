@@ -5,9 +5,12 @@
 // rules at work); --click BUTTON (repeatable) then clicks that button of the editor and saves the
 // dialog it opens as dialog-<dialog>.png. --find TEXT saves "Localizar parâmetro" with TEXT
 // typed; --history CONTROL the history of that control's setting; --compare A,B the browse
-// screen's comparison of companies A and B (no editor is opened then).
+// screen's comparison of companies A and B (no editor is opened then); --new opens the editor on
+// a new row instead of company 1; --import FILE is the file "Importar" reads (with
+// --click B_Importa).
 // Usage: editor_shots [--all] [--sql STATEMENT]... [--click BUTTON]... [--find TEXT]
-//                     [--history CONTROL]... [--compare A,B] [OUTPUT_DIR]
+//                     [--history CONTROL]... [--compare A,B] [--new] [--import FILE]
+//                     [OUTPUT_DIR]
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,17 +38,20 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments().mid(1);
   const bool all = args.removeAll(QStringLiteral("--all")) > 0;
+  const bool novo = args.removeAll(QStringLiteral("--new")) > 0;
   QStringList statements;
   QStringList clicks;
   QStringList finds;
   QStringList histories;
   QStringList compares;
+  QStringList imports;
   for (int i = 0; i + 1 < args.size();) {
     QStringList* list = args[i] == QLatin1String("--sql")       ? &statements
                         : args[i] == QLatin1String("--click")   ? &clicks
                         : args[i] == QLatin1String("--find")    ? &finds
                         : args[i] == QLatin1String("--history") ? &histories
                         : args[i] == QLatin1String("--compare") ? &compares
+                        : args[i] == QLatin1String("--import")  ? &imports
                                                                 : nullptr;
     if (list) {
       *list << args[i + 1];
@@ -102,6 +108,9 @@ int main(int argc, char** argv) {
     }
     erp::ui::ModalHookScope hook([&](QDialog& dialog) {
       auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
+      if (!imports.isEmpty()) {
+        editor.Ferramentas().EscolheArquivo = [&](bool, const QString&) { return imports.first(); };
+      }
       for (const QString& text : finds) {
         erp::ui::ModalHookScope inner([&](QDialog& shown) {
           auto& find = static_cast<TF_ParametrosVendaDetalheLocalizaParametro&>(shown);
@@ -148,7 +157,11 @@ int main(int argc, char** argv) {
         if (editor.grab().save(file)) ++saved;
       }
     });
-    screen.btnAlteraClick();
+    if (novo) {
+      screen.btnNovoClick();
+    } else {
+      screen.btnAlteraClick();
+    }
   }
   Global_Library = nullptr;
   std::printf("%d screenshots saved in %s\n", saved, qPrintable(out));
