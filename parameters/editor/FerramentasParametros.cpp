@@ -84,6 +84,8 @@ FerramentasParametros::FerramentasParametros(TF_ParametrosVendaDetalhe& editor)
   B_Importa = botao("B_Importa", QStringLiteral("I&mportar"),
                     QStringLiteral("Ler os parâmetros de um arquivo de texto, vendo antes o "
                                    "que muda"));
+  // Exporting only reads the row: read-only mode, which disables the toolbar's buttons, leaves it.
+  SetDesignClass(B_Exporta, QStringLiteral("TButton"));
   connect(B_CopiaEmpresa, &QToolButton::clicked, this,
           erp::ui::GuardedSlot([this] { CopiaDeEmpresa(); }));
   connect(B_Exporta, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { Exporta(); }));

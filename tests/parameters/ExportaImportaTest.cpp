@@ -234,3 +234,30 @@ TEST(ImportaParametros, AFileThatCannotBeUsedIsSaid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user who may not change the row exports it and finds its settings, but is offered no import.
+TEST(ImportaParametros, AUserWhoMayNotChangeTheRowImportsNothing) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("empresa1.txt"));
+  TelaParametros tela;
+  erp::db::ParamList p;
+  p.Set(QStringLiteral("USUARIO"), tela.database.User());
+  tela.Db().Execute(
+      QStringLiteral("UPDATE ERPDB_USUARIO SET NO_UPDATE = 1 WHERE USUARIO = :USUARIO"), p);
+  tela.Altera(1, [&](Editor& e) {
+    ASSERT_TRUE(e.NO_Update);
+    EXPECT_FALSE(e.ToolButtonVisible(e.Ferramentas().B_Importa));
+    EXPECT_TRUE(e.ToolButtonVisible(e.Ferramentas().B_Exporta));
+    tela.messages.Answers({erp::ui::Answer::Ok});
+    Exporta(e, path);
+    // Even a click that gets past the hidden button changes nothing.
+    e.Ferramentas().EscolheArquivo = [path](bool, const QString&) { return path; };
+    erp::ui::ModalHookScope none([](QDialog&) { ADD_FAILURE() << "no import for this user"; });
+    e.Ferramentas().Importa();
+  });
+  EXPECT_TRUE(Le(path).contains(QStringLiteral("PERCENTUAL_LIMITE_TROCA\t")));
+}
+
+}  // namespace
