@@ -138,8 +138,12 @@ void FerramentasParametros::LocalizaParametro() {
     }
     return achados;
   };
+  // The last text looked for comes back, selected, so that typing replaces it.
+  dialogo.edtProcura->setText(ultimaProcura_);
+  dialogo.edtProcura->selectAll();
   dialogo.Atualiza();
   erp::ui::ShowModal(dialogo);
+  ultimaProcura_ = dialogo.edtProcura->text();
   if (!dialogo.Escolhido().isEmpty()) editor_.MostraControle(dialogo.Escolhido());
 }
 

@@ -69,6 +69,7 @@ class FerramentasParametros : public QObject {
  private:
   QString AlvoEm(QWidget* w, const QPoint& pos) const;
   TF_ParametrosVendaDetalhe& editor_;
+  QString ultimaProcura_;
 };
 
 }  // namespace erp::parameters

@@ -175,6 +175,12 @@ TEST(LocalizaParametro, TheListFollowsTheText) {
       });
       EXPECT_TRUE(aberto);
     }
+    // The last text looked for comes back selected.
+    LocalizaNoEditor(e, [&](Localiza& d) {
+      EXPECT_EQ(d.edtProcura->text(), QStringLiteral("a"));
+      EXPECT_EQ(d.edtProcura->selectedText(), QStringLiteral("a"));
+      d.reject();
+    });
     // Closing without a choice leaves the editor where it was.
     EXPECT_EQ(TelaParametros::Pagina(e, QStringLiteral("PageControl1")),
               QStringLiteral("TabSheet2"));
