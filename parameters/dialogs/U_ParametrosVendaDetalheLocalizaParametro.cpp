@@ -79,6 +79,13 @@ void TF_ParametrosVendaDetalheLocalizaParametro::Atualiza() {
     item->setData(0, Qt::UserRole, a.alvo);
     item->setToolTip(2, a.legenda);
     item->setToolTip(3, a.valor);
+    if (a.oculto) {
+      const QString dica = QStringLiteral("Oculto pela configuração atual do registro");
+      for (int c = 0; c < 4; ++c) {
+        item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setToolTip(c, dica);
+      }
+    }
     itens.append(item);
   }
   grdParametros->addTopLevelItems(itens);

@@ -20,6 +20,7 @@ struct ParametroAchado {
   QString pagina;
   QString legenda;
   QString valor;
+  bool oculto = false;  // hidden by the row's current settings: its page shows, the control not
 };
 
 class TF_ParametrosVendaDetalheLocalizaParametro : public QDialog {

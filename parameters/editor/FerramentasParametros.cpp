@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QSet>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -23,6 +24,7 @@
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "platform/db/Field.h"
+#include "platform/ui/Containers.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
@@ -33,7 +35,31 @@ namespace {
 
 const QString kHistorico = QStringLiteral("&Histórico do Parâmetro...");
 
+// A control (or grid row) that the row's settings hide: a hidden widget on the way to it that is
+// not merely a page behind another, or a page whose tab is hidden.
+bool OcultoRegra(QWidget* w) {
+  for (; w && !w->isWindow(); w = w->parentWidget()) {
+    QWidget* pai = w->parentWidget();
+    auto* pilha = qobject_cast<QStackedWidget*>(pai);
+    auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr;
+    if (abas) {
+      if (!erp::ui::IsPageVisible(abas, w)) return true;
+    } else if (w->isHidden()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool FerramentasParametros::OcultoPorRegra(const QString& alvo) const {
+  if (const GridRowInfo* linha = FindGridRow(alvo)) {
+    auto* grade = editor_.ControleAs<erp::ui::PropertyGrid>(linha->grid.toString());
+    return !grade || !grade->IsRowVisible(alvo) || OcultoRegra(grade);
+  }
+  return OcultoRegra(editor_.Controle(alvo));
+}
 
 FerramentasParametros::FerramentasParametros(TF_ParametrosVendaDetalhe& editor)
     : QObject(&editor), editor_(editor) {
@@ -134,7 +160,8 @@ void FerramentasParametros::LocalizaParametro() {
           valor = combo->currentText();
         }
       }
-      achados.push_back({p->alvo, p->abaLegenda, p->pagina, p->legenda, valor});
+      achados.push_back(
+          {p->alvo, p->abaLegenda, p->pagina, p->legenda, valor, OcultoPorRegra(p->alvo)});
     }
     return achados;
   };

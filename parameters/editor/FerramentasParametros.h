@@ -38,6 +38,9 @@ class FerramentasParametros : public QObject {
   // The context menu of the setting under `pos` of `w` (a control's own entries first, when it
   // has them); null when there is no setting there. The caller owns it.
   QMenu* MenuDoParametro(QWidget* w, const QPoint& pos);
+  // True when the row's settings hide the setting (a panel or page of another choice): finding it
+  // shows its page, not the control.
+  bool OcultoPorRegra(const QString& alvo) const;
 
   // "Copiar de...": the dialog that chooses the company, then the copy (new rows only).
   void CopiaDeEmpresa();

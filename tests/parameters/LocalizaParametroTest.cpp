@@ -187,6 +187,41 @@ TEST(LocalizaParametro, TheListFollowsTheText) {
   });
 }
 
+// A setting that the row's other settings hide (a panel or page of another layout) is listed
+// greyed with the reason as its hint; a shown one is not.
+TEST(LocalizaParametro, WhatTheRowHidesIsGreyed) {
+  struct Case {
+    int routing;
+    const char* monitoring;
+    const char* target;
+    const char* typed;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {1, "R", "DBEdit34", "SENHA_WS_VISILOG", true},
+      {2, "R", "DBEdit34", "SENHA_WS_VISILOG", false},
+      {1, "R", "cmbDistribuicao", "TIPO_MONITORAMENTO", false},
+      {1, "P", "cmbDistribuicao", "TIPO_MONITORAMENTO", true},
+      {1, "P", "DBEdit4", "PERCENTUAL_LIMITE_TROCA", false},
+  };
+  TelaParametros tela;
+  tela.Altera(1, [&](Editor& e) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.target);
+      TelaParametros::Define(e, QStringLiteral("LAYOUT_EXPORTACAO_DADOS"), Value(c.routing));
+      TelaParametros::Define(e, QStringLiteral("LAYOUT_INTEGRACAO"),
+                             Value(QString::fromLatin1(c.monitoring)));
+      EXPECT_EQ(e.Ferramentas().OcultoPorRegra(QString::fromLatin1(c.target)), c.hidden);
+      LocalizaNoEditor(e, [&](Localiza& d) {
+        d.edtProcura->setText(QString::fromLatin1(c.typed));
+        ASSERT_EQ(d.grdParametros->topLevelItemCount(), 1);
+        EXPECT_EQ(d.grdParametros->topLevelItem(0)->toolTip(0).isEmpty(), !c.hidden);
+        d.reject();
+      });
+    }
+  });
+}
+
 // A password is listed by its caption but its value is never shown.
 TEST(LocalizaParametro, APasswordIsNeverShown) {
   TelaParametros tela;
