@@ -45,7 +45,8 @@ QList<int> CopiaDe(Editor& e, int origem) {
 const char* const kPreparo[] = {
     "UPDATE VORTA_VEN.PARAMETROS SET SENHA_SAFE_TRACE = 'segredo', "
     "HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25, TIPO_VALIDACAO_COTA = 'D', "
-    "PESO_MINIMO_EXPEDICAO = 65, CODIGO_EMPRESA_LOCAL = 1 WHERE CODIGO_EMPRESA = 1",
+    "PESO_MINIMO_EXPEDICAO = 65, CODIGO_EMPRESA_LOCAL = 1, EMPRESA_LOCAL_FUNDEINFRA = 1, "
+    "ID_EMPRESA_RAVEX = 77 WHERE CODIGO_EMPRESA = 1",
 };
 
 // The settings a company may share come from the company chosen, with the descriptions shown
@@ -66,6 +67,8 @@ TEST(CopiaEmpresa, CopiesWhatCompaniesShareAndKeepsWhatIsTheirOwn) {
       {"SENHA_SAFE_TRACE", false},
       {"NUMERO_JOB_CANCEL_PEDIDO", false},
       {"CODIGO_EMPRESA_LOCAL", false},
+      {"EMPRESA_LOCAL_FUNDEINFRA", false},
+      {"ID_EMPRESA_RAVEX", false},
   };
   TelaParametros tela;
   for (const char* sql : kPreparo) tela.module.Exec(QString::fromLatin1(sql));
