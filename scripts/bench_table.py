@@ -22,6 +22,9 @@ GOALS = {
     "BM_SearchOpen/1000000": (1.5, None, "real"),
     "BM_SearchLocateOneHit/1000000": (1.5, 300, "real"),
     "BM_SearchLocateManyHits/1000000": (1.5, None, "real"),
+    "BM_LocalizaParametro/0": (None, 20, "real"),
+    "BM_LocalizaParametro/1": (None, 20, "real"),
+    "BM_ComparaEmpresas": (None, 100, "real"),
 }
 
 UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

@@ -9,6 +9,8 @@
 
 #include "globals/Global_Library.h"
 #include "parameters/browse/ParametrosConsulta.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheComparaEmpresas.h"
+#include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "parameters/record/U_ParametrosVendaGravacao.h"
@@ -16,6 +18,8 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatabaseMessages.h"
 #include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Modal.h"
 
 using erp::db::Field;
 using erp::db::Query;
@@ -130,6 +134,10 @@ TF_ParametrosVenda::TF_ParametrosVenda(erp::db::Connection* connection, QWidget*
           erp::ui::GuardedSlot([this] { btnExcluiClick(); }));
   connect(btnLocaliza, &QToolButton::clicked, this,
           erp::ui::GuardedSlot([this] { btnLocalizaClick(); }));
+  btnCompara = AddToolButton(QStringLiteral("btnCompara"), QStringLiteral("&Compara"),
+                             QStringLiteral("Comparar os parâmetros de duas empresas"));
+  connect(btnCompara, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnComparaClick(); }));
   connect(cxGrid1, &QAbstractItemView::doubleClicked, this,
           erp::ui::GuardedSlot([this] { btnAlteraClick(); }));
 
@@ -320,4 +328,74 @@ void TF_ParametrosVenda::AjustaColunas() {
     const int width = available > 0 ? c.width * available / total : c.width;
     cxGrid1->setColumnWidth(column, width);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Comparing two companies
+
+namespace {
+
+// The two companies' rows read whole, as the editor reads them, and what differs between them.
+std::vector<DiferencaMostrada> ComparaEmpresas(erp::db::Connection* conexao, int a, int b) {
+  Query linhaA(conexao);
+  Query linhaB(conexao);
+  for (auto [linha, empresa] : {std::pair{&linhaA, a}, std::pair{&linhaB, b}}) {
+    linha->SetSQL(erp::parameters::ParametrosVendaLinhaSql());
+    linha->ParamByName(kCodigoEmpresa) = erp::db::Value(empresa);
+    linha->Open();
+  }
+  std::vector<DiferencaMostrada> out;
+  if (linhaA.IsEmpty() || linhaB.IsEmpty()) return out;
+  for (const erp::parameters::Diferenca& d : erp::parameters::Diferencas(linhaA, linhaB)) {
+    const erp::parameters::Parametro& p = *d.parametro;
+    out.push_back({p.alvo, p.abaLegenda, p.pagina, p.legenda, d.valorA, d.valorB});
+  }
+  return out;
+}
+
+}  // namespace
+
+void TF_ParametrosVenda::btnComparaClick() {
+  // The companies listed (the user's own), read apart so that the list keeps its current row.
+  std::vector<EmpresaComparavel> empresas;
+  Query lista(MainTable.GetConnection());
+  lista.SetSQL(erp::parameters::ParametrosVendaListaSql());
+  lista.Open();
+  for (lista.First(); !lista.Eof(); lista.Next()) {
+    empresas.push_back({static_cast<int>(lista.FieldByName(kCodigoEmpresa).AsInteger()),
+                        lista.FieldByName(kRazaoSocial).AsString()});
+  }
+  if (empresas.size() < 2) {
+    erp::ui::Messages().Information(
+        QStringLiteral("São necessárias duas empresas com parâmetros para comparar."));
+    return;
+  }
+  const int atual = MainTable.Active() && !MainTable.IsEmpty()
+                        ? static_cast<int>(MainTable.FieldByName(kCodigoEmpresa).AsInteger())
+                        : empresas.front().codigo;
+  int outra = empresas.front().codigo == atual ? empresas[1].codigo : empresas.front().codigo;
+  TF_ParametrosVendaDetalheComparaEmpresas dialogo(this);
+  erp::db::Connection* conexao = MainTable.GetConnection();
+  dialogo.Compara = [conexao](int a, int b) { return ComparaEmpresas(conexao, a, b); };
+  dialogo.AbreEditor = [this](int empresa, const QString& alvo) {
+    AbreEditorNoParametro(empresa, alvo);
+  };
+  dialogo.DefineEmpresas(empresas, atual, outra);
+  erp::ui::ShowModal(dialogo);
+}
+
+void TF_ParametrosVenda::AbreEditorNoParametro(int empresa, const QString& alvo) {
+  if (!MainTable.Locate(kCodigoEmpresa, {erp::db::Value(empresa)})) return;
+  ThenReread(
+      [&] {
+        EditorDaOperacao editor(F_ParametrosVendaDetalhe, nullptr, &Q_ObservacaoBloqueioDevolucao);
+        TF_ParametrosVendaDetalhe& e = *editor;
+        // The editor's own show runs first; then the setting is brought into view.
+        e.OnShow = [&e, show = e.OnShow, alvo] {
+          if (show) show();
+          e.MostraControle(alvo);
+        };
+        e.AlteraRegistro(MainTable);
+      },
+      [this] { btnLocalizaClick(); });
 }

@@ -40,6 +40,13 @@ class TF_ParametrosVenda : public TCF_EntryGridXE {
   void btnAlteraClick();
   void btnExcluiClick();
   void btnLocalizaClick();
+  // "Compara": the settings that differ between two companies, each one opened in the editor of
+  // either company at that setting.
+  void btnComparaClick();
+  QToolButton* btnCompara = nullptr;
+  // The editor on the company's row (Alter), showing and focusing the setting (control or grid
+  // row name) once it is shown.
+  void AbreEditorNoParametro(int empresa, const QString& alvo);
 
   // Data-set events.
   void MainTableAfterOpen(erp::db::Query& dataSet);

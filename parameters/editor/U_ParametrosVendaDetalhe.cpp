@@ -15,6 +15,7 @@
 #include "globals/Funcoes.h"
 #include "parameters/editor/DataRules.h"
 #include "parameters/editor/EditorBuilder.h"
+#include "parameters/editor/FerramentasParametros.h"
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
@@ -98,6 +99,17 @@ const char kPossuiCentroCustoSql[] =
     "   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0\n"
     "   AND CONTA = :CONTA";
 
+// A radio group takes no focus itself: its ticked item does, or its first one.
+QWidget* FocoDentro(QWidget* w) {
+  QWidget* primeiro = nullptr;
+  for (auto* item : w->findChildren<QRadioButton*>()) {
+    if (!TCF_Global_FormXE::CanFocus(item)) continue;
+    if (item->isChecked()) return item;
+    if (!primeiro) primeiro = item;
+  }
+  return primeiro;
+}
+
 }  // namespace
 
 TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_DetailGridXE(parent) {
@@ -178,6 +190,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
   // Novo saves through the editor's own save and prepares the new row afterwards.
   disconnect(B_Novo, SIGNAL(clicked(bool)), this, nullptr);
   connect(B_Novo, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { B_NovoClick(); }));
+  ferramentas_ = new erp::parameters::FerramentasParametros(*this);
 
   SetActiveControl(Controle(QStringLiteral("DBEdit4")));
   building_ = false;
@@ -212,7 +225,11 @@ void TF_ParametrosVendaDetalhe::MostraControle(const QString& name) {
   if (QWidget* w = Controle(name)) {
     erp::ui::ShowPage(w);
     if (auto* page = erp::ui::PageOf(w)) erp::ui::ShowPage(page);
-    if (CanFocus(w)) w->setFocus(Qt::OtherFocusReason);
+    if (CanFocus(w)) {
+      w->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* item = FocoDentro(w)) {
+      item->setFocus(Qt::OtherFocusReason);
+    }
     return;
   }
   const erp::parameters::GridRowInfo* row = erp::parameters::FindGridRow(name);

@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace erp::parameters {
 class DataRules;
+class FerramentasParametros;
 class ListasDoEditor;
 class LookupEngine;
 namespace tabs {
@@ -93,6 +94,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   // The tab units in tab order, and the rules that follow the row's data.
   std::vector<erp::parameters::tabs::TabUnit*> Abas() const;
   erp::parameters::DataRules& Regras() const { return *regras_; }
+  // Finding a setting and its history (Ctrl+F, Ctrl+H, the settings' context menu).
+  erp::parameters::FerramentasParametros& Ferramentas() const { return *ferramentas_; }
 
   // A refusal of the editor's own checks: the warning, the move to the control, the silent abort.
   [[noreturn]] void Refuse(const QString& text, const QString& focus = {});
@@ -137,6 +140,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   // The child lists and the other queries read by name (lists/ListasFilhas.h).
   std::unique_ptr<erp::parameters::ListasDoEditor> listas_;
   std::unique_ptr<erp::parameters::tabs::Abas> abas_;
+  erp::parameters::FerramentasParametros* ferramentas_ = nullptr;  // a child of the editor
   // The observation a save writes with the row, taken before the transaction starts.
   bool gravaObservacao_ = false;
   erp::db::Value observacao_;

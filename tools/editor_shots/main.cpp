@@ -3,12 +3,21 @@
 // database). With --all, every page of every page control instead, as page-<page>.png, to look
 // at each page. --sql STATEMENT (repeatable) runs a statement on the demo database first (to show
 // rules at work); --click BUTTON (repeatable) then clicks that button of the editor and saves the
-// dialog it opens as dialog-<dialog>.png.
-// Usage: editor_shots [--all] [--sql STATEMENT]... [--click BUTTON]... [OUTPUT_DIR]
+// dialog it opens as dialog-<dialog>.png. --find TEXT saves "Localizar parâmetro" with TEXT
+// typed; --history CONTROL the history of that control's setting; --compare A,B the browse
+// screen's comparison of companies A and B (no editor is opened then); --new opens the editor on
+// a new row instead of company 1; --import FILE is the file "Importar" reads (with
+// --click B_Importa).
+// Usage: editor_shots [--all] [--sql STATEMENT]... [--click BUTTON]... [--find TEXT]
+//                     [--history CONTROL]... [--compare A,B] [--new] [--import FILE]
+//                     [OUTPUT_DIR]
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -16,6 +25,9 @@
 #include "database/Database.h"
 #include "globals/Global_Library.h"
 #include "parameters/browse/U_ParametrosVenda.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheComparaEmpresas.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
+#include "parameters/editor/FerramentasParametros.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/MessageService.h"
@@ -26,11 +38,23 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments().mid(1);
   const bool all = args.removeAll(QStringLiteral("--all")) > 0;
+  const bool novo = args.removeAll(QStringLiteral("--new")) > 0;
   QStringList statements;
   QStringList clicks;
+  QStringList finds;
+  QStringList histories;
+  QStringList compares;
+  QStringList imports;
   for (int i = 0; i + 1 < args.size();) {
-    if (args[i] == QLatin1String("--sql") || args[i] == QLatin1String("--click")) {
-      (args[i] == QLatin1String("--sql") ? statements : clicks) << args[i + 1];
+    QStringList* list = args[i] == QLatin1String("--sql")       ? &statements
+                        : args[i] == QLatin1String("--click")   ? &clicks
+                        : args[i] == QLatin1String("--find")    ? &finds
+                        : args[i] == QLatin1String("--history") ? &histories
+                        : args[i] == QLatin1String("--compare") ? &compares
+                        : args[i] == QLatin1String("--import")  ? &imports
+                                                                : nullptr;
+    if (list) {
+      *list << args[i + 1];
       args.remove(i, 2);
     } else {
       ++i;
@@ -61,8 +85,44 @@ int main(int argc, char** argv) {
     TF_ParametrosVenda screen;
     screen.btnLocalizaClick();
     screen.MainTable.Locate(QStringLiteral("CODIGO_EMPRESA"), {erp::db::Value(1)});
+    const auto saveDialog = [&](QDialog& shown) {
+      QApplication::processEvents();
+      const QString file = QStringLiteral("%1/dialog-%2.png").arg(out, shown.objectName());
+      if (shown.grab().save(file)) ++saved;
+    };
+    if (!compares.isEmpty()) {
+      erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+        auto* compare = qobject_cast<TF_ParametrosVendaDetalheComparaEmpresas*>(&dialog);
+        if (!compare) return;
+        const QStringList pair = compares.first().split(u',');
+        compare->cbxEmpresaA->setCurrentIndex(
+            compare->cbxEmpresaA->findData(pair.value(0).toInt()));
+        compare->cbxEmpresaB->setCurrentIndex(
+            compare->cbxEmpresaB->findData(pair.value(1).toInt()));
+        saveDialog(dialog);
+      });
+      screen.btnCompara->click();
+      Global_Library = nullptr;
+      std::printf("%d screenshots saved in %s\n", saved, qPrintable(out));
+      return saved > 0 ? 0 : 1;
+    }
     erp::ui::ModalHookScope hook([&](QDialog& dialog) {
       auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
+      if (!imports.isEmpty()) {
+        editor.Ferramentas().EscolheArquivo = [&](bool, const QString&) { return imports.first(); };
+      }
+      for (const QString& text : finds) {
+        erp::ui::ModalHookScope inner([&](QDialog& shown) {
+          auto& find = static_cast<TF_ParametrosVendaDetalheLocalizaParametro&>(shown);
+          find.edtProcura->setText(text);
+          saveDialog(shown);
+        });
+        editor.Ferramentas().LocalizaParametro1->trigger();
+      }
+      for (const QString& name : histories) {
+        erp::ui::ModalHookScope inner(saveDialog);
+        editor.Ferramentas().Historico(name);
+      }
       QTabWidget* tabs = editor.PageControl1;
       for (const QString& name : clicks) {
         auto* button = qobject_cast<QAbstractButton*>(editor.Controle(name));
@@ -97,7 +157,11 @@ int main(int argc, char** argv) {
         if (editor.grab().save(file)) ++saved;
       }
     });
-    screen.btnAlteraClick();
+    if (novo) {
+      screen.btnNovoClick();
+    } else {
+      screen.btnAlteraClick();
+    }
   }
   Global_Library = nullptr;
   std::printf("%d screenshots saved in %s\n", saved, qPrintable(out));

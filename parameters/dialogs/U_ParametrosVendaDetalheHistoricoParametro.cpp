@@ -1,0 +1,108 @@
+#include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoParametro.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Modal.h"
+
+namespace {
+
+const char kHistoricoSql[] =
+    "SELECT /*PRG 8883*/ USUARIO, DATA_ALTERACAO, VALOR_ATUAL\n"
+    "  FROM VORTA.PARAMETRO_LOG\n"
+    " WHERE NOME_TABELA  = 'VORTA_VEN.PARAMETROS'\n"
+    "   AND NOME_CAMPO   = :CAMPO\n"
+    "   AND CHAVE_TABELA = 'CODIGO_EMPRESA: '||:EMPRESA\n"
+    " ORDER BY DATA_ALTERACAO";
+
+// A password's value stays in the database: only whether one was set comes back.
+const char kHistoricoSenhaSql[] =
+    "SELECT /*PRG 8883*/ USUARIO, DATA_ALTERACAO,\n"
+    "       CASE WHEN VALOR_ATUAL IS NULL THEN NULL ELSE '********' END VALOR_ATUAL\n"
+    "  FROM VORTA.PARAMETRO_LOG\n"
+    " WHERE NOME_TABELA  = 'VORTA_VEN.PARAMETROS'\n"
+    "   AND NOME_CAMPO   = :CAMPO\n"
+    "   AND CHAVE_TABELA = 'CODIGO_EMPRESA: '||:EMPRESA\n"
+    " ORDER BY DATA_ALTERACAO";
+
+}  // namespace
+
+TF_ParametrosVendaDetalheHistoricoParametro::TF_ParametrosVendaDetalheHistoricoParametro(
+    QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("F_ParametrosVendaDetalheHistoricoParametro"));
+  setWindowTitle(QStringLiteral("Histórico do Parâmetro"));
+  auto* layout = new QVBoxLayout(this);
+  lblParametro = new QLabel(this);
+  lblParametro->setObjectName(QStringLiteral("lblParametro"));
+  lblParametro->setWordWrap(true);
+  layout->addWidget(lblParametro);
+  grdHistorico = new QTreeWidget(this);
+  grdHistorico->setObjectName(QStringLiteral("grdHistorico"));
+  grdHistorico->setRootIsDecorated(false);
+  grdHistorico->setAlternatingRowColors(true);
+  grdHistorico->setHeaderLabels({QStringLiteral("Data Alteração"), QStringLiteral("Usuário"),
+                                 QStringLiteral("Valor Anterior"), QStringLiteral("Valor Novo")});
+  grdHistorico->header()->setStretchLastSection(true);
+  layout->addWidget(grdHistorico, 1);
+  auto* rodape = new QHBoxLayout;
+  B_Fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+  B_Fechar->setObjectName(QStringLiteral("B_Fechar"));
+  rodape->addStretch(1);
+  rodape->addWidget(B_Fechar);
+  layout->addLayout(rodape);
+  connect(B_Fechar, &QPushButton::clicked, this, &QDialog::accept);
+  resize(820, 380);
+}
+
+void TF_ParametrosVendaDetalheHistoricoParametro::Le(
+    erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
+    const QString& legenda, bool senha,
+    const std::function<QString(const erp::db::Value&)>& formata) {
+  lblParametro->setText(QStringLiteral("%1 (%2)").arg(legenda, coluna));
+  grdHistorico->clear();
+  erp::db::Query q(&conexao);
+  q.SetSQL(QString::fromLatin1(senha ? kHistoricoSenhaSql : kHistoricoSql));
+  q.ParamByName(QStringLiteral("CAMPO")) = erp::db::Value(coluna);
+  q.ParamByName(QStringLiteral("EMPRESA")) = erp::db::Value(empresa);
+  q.Open();
+  // Oldest first, to know what each change replaced; shown newest first.
+  std::vector<QTreeWidgetItem*> itens;
+  QString anterior;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const erp::db::Value valor = q.FieldByName(QStringLiteral("VALOR_ATUAL")).AsValue();
+    const QString novo = formata ? formata(valor) : valor.AsString();
+    const QDateTime quando = q.FieldByName(QStringLiteral("DATA_ALTERACAO")).AsDateTime();
+    auto* item =
+        new QTreeWidgetItem({quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                             q.FieldByName(QStringLiteral("USUARIO")).AsString(), anterior, novo});
+    for (int c = 2; c < 4; ++c) item->setToolTip(c, item->text(c));
+    itens.push_back(item);
+    anterior = novo;
+  }
+  for (auto it = itens.rbegin(); it != itens.rend(); ++it) grdHistorico->addTopLevelItem(*it);
+  if (itens.empty()) {
+    auto* vazio = new QTreeWidgetItem(
+        {QString(), QString(), QString(), QStringLiteral("Nenhuma alteração registrada.")});
+    vazio->setFlags(Qt::NoItemFlags);
+    grdHistorico->addTopLevelItem(vazio);
+  } else {
+    grdHistorico->setCurrentItem(grdHistorico->topLevelItem(0));
+  }
+  for (int c = 0; c < 3; ++c) grdHistorico->resizeColumnToContents(c);
+}
+
+void TF_ParametrosVendaDetalheHistoricoParametro::Mostra(
+    erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
+    const QString& legenda, bool senha,
+    const std::function<QString(const erp::db::Value&)>& formata) {
+  Le(conexao, empresa, coluna, legenda, senha, formata);
+  erp::ui::ShowModal(*this);
+}

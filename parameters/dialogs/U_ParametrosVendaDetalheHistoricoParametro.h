@@ -1,0 +1,41 @@
+#pragma once
+
+// "Histórico do Parâmetro": the changes of one setting of one company as the ERP's parameter change
+// log recorded them, newest first: when, who, the value before and the value after, each as the
+// screen shows values (the caller formats them). The log keeps only the value a change left; the
+// value before a change is the one the change before it left. A password is never read back: the
+// dialog asks the log only whether one was set.
+
+#include <QDialog>
+#include <functional>
+
+#include "platform/db/Value.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace erp::db {
+class Connection;
+}
+
+class TF_ParametrosVendaDetalheHistoricoParametro : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TF_ParametrosVendaDetalheHistoricoParametro(QWidget* parent = nullptr);
+
+  // Reads the changes of `coluna` for the company and shows them modally. `formata` turns a
+  // logged value into what the screen shows.
+  void Mostra(erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
+              const QString& legenda, bool senha,
+              const std::function<QString(const erp::db::Value&)>& formata);
+  // Reads the changes without showing the dialog.
+  void Le(erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
+          const QString& legenda, bool senha,
+          const std::function<QString(const erp::db::Value&)>& formata);
+
+  QLabel* lblParametro = nullptr;
+  QTreeWidget* grdHistorico = nullptr;
+  QPushButton* B_Fechar = nullptr;
+};

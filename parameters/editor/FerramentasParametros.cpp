@@ -1,0 +1,439 @@
+#include "parameters/editor/FerramentasParametros.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSaveFile>
+#include <QSet>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "parameters/dialogs/U_ParametrosVendaDetalheCopiaEmpresa.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoParametro.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheImportaParametros.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
+#include "parameters/editor/DataRules.h"
+#include "parameters/editor/EditorLayout.h"
+#include "parameters/editor/IndiceParametros.h"
+#include "parameters/editor/PropertyGrids.h"
+#include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/PropertyGrid.h"
+
+namespace erp::parameters {
+namespace {
+
+const QString kHistorico = QStringLiteral("&Histórico do Parâmetro...");
+
+// A control (or grid row) that the row's settings hide: a hidden widget on the way to it that is
+// not merely a page behind another, or a page whose tab is hidden.
+bool OcultoRegra(QWidget* w) {
+  for (; w && !w->isWindow(); w = w->parentWidget()) {
+    QWidget* pai = w->parentWidget();
+    auto* pilha = qobject_cast<QStackedWidget*>(pai);
+    auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr;
+    if (abas) {
+      if (!erp::ui::IsPageVisible(abas, w)) return true;
+    } else if (w->isHidden()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FerramentasParametros::OcultoPorRegra(const QString& alvo) const {
+  if (const GridRowInfo* linha = FindGridRow(alvo)) {
+    auto* grade = editor_.ControleAs<erp::ui::PropertyGrid>(linha->grid.toString());
+    return !grade || !grade->IsRowVisible(alvo) || OcultoRegra(grade);
+  }
+  return OcultoRegra(editor_.Controle(alvo));
+}
+
+FerramentasParametros::FerramentasParametros(TF_ParametrosVendaDetalhe& editor)
+    : QObject(&editor), editor_(editor) {
+  LocalizaParametro1 = new QAction(QStringLiteral("&Localizar Parâmetro..."), &editor);
+  LocalizaParametro1->setObjectName(QStringLiteral("LocalizaParametro1"));
+  LocalizaParametro1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  LocalizaParametro1->setShortcutContext(Qt::WindowShortcut);
+  editor.addAction(LocalizaParametro1);
+  connect(LocalizaParametro1, &QAction::triggered, this,
+          erp::ui::GuardedSlot([this] { LocalizaParametro(); }));
+
+  HistoricoParametro1 = new QAction(kHistorico, &editor);
+  HistoricoParametro1->setObjectName(QStringLiteral("HistoricoParametro1"));
+  HistoricoParametro1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  HistoricoParametro1->setShortcutContext(Qt::WindowShortcut);
+  editor.addAction(HistoricoParametro1);
+  connect(HistoricoParametro1, &QAction::triggered, this,
+          erp::ui::GuardedSlot([this] { HistoricoDoFocado(); }));
+
+  // Every setting's control, and the rows of the two grids, offer their history on a right click.
+  // "Copiar de...", "Exportar" and "Importar" after "Grava", before the separator of "Sair".
+  QAction* antes = nullptr;
+  for (QAction* a : editor.ToolBar1->actions()) {
+    if (a->objectName() == u"ToolButton1") antes = a;
+  }
+  const auto botao = [&](const char* nome, const QString& texto, const QString& dica) {
+    auto* b = new QToolButton(editor.ToolBar1);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setStatusTip(dica);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumSize(70, 26);
+    if (antes) {
+      editor.ToolBar1->insertWidget(antes, b);
+    } else {
+      editor.ToolBar1->addWidget(b);
+    }
+    return b;
+  };
+  B_CopiaEmpresa =
+      botao("B_CopiaEmpresa", QStringLiteral("&Copiar de..."),
+            QStringLiteral("Iniciar o registro novo com os parâmetros de outra empresa"));
+  B_Exporta = botao("B_Exporta", QStringLiteral("E&xportar"),
+                    QStringLiteral("Gravar os parâmetros em um arquivo de texto"));
+  B_Importa = botao("B_Importa", QStringLiteral("I&mportar"),
+                    QStringLiteral("Ler os parâmetros de um arquivo de texto, vendo antes o "
+                                   "que muda"));
+  // Exporting only reads the row: read-only mode, which disables the toolbar's buttons, leaves it.
+  SetDesignClass(B_Exporta, QStringLiteral("TButton"));
+  connect(B_CopiaEmpresa, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { CopiaDeEmpresa(); }));
+  connect(B_Exporta, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { Exporta(); }));
+  connect(B_Importa, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { Importa(); }));
+  EscolheArquivo = [this](bool salvar, const QString& sugerido) {
+    const QString filtro = QStringLiteral("Parâmetros (*.txt);;Todos os arquivos (*)");
+    return salvar ? QFileDialog::getSaveFileName(&editor_, QStringLiteral("Exportar Parâmetros"),
+                                                 sugerido, filtro)
+                  : QFileDialog::getOpenFileName(&editor_, QStringLiteral("Importar Parâmetros"),
+                                                 sugerido, filtro);
+  };
+  // Novo saves and starts another new row: the button follows (this runs after the editor's own
+  // handler, connected before).
+  connect(editor.B_Novo, &QToolButton::clicked, this, [this] { AtualizaCopia(); });
+  editor.installEventFilter(this);
+
+  // A disabled control gets no mouse events: its container asks for it by the point clicked.
+  QSet<QWidget*> containers;
+  for (const Parametro& p : IndiceParametros::Editor().Todos()) {
+    if (!p.controle) continue;
+    if (QWidget* w = editor.Controle(p.alvo)) {
+      w->installEventFilter(this);
+      if (w->parentWidget()) containers.insert(w->parentWidget());
+    }
+  }
+  for (QWidget* c : containers) c->installEventFilter(this);
+  for (QStringView grade : {kBillingGrid, kExpeditionGrid}) {
+    if (auto* g = editor.ControleAs<erp::ui::PropertyGrid>(grade.toString())) {
+      g->viewport()->installEventFilter(this);
+    }
+  }
+}
+
+void FerramentasParametros::LocalizaParametro() {
+  TF_ParametrosVendaDetalheLocalizaParametro dialogo(&editor_);
+  dialogo.Procura = [this](const QString& texto) {
+    std::vector<ParametroAchado> achados;
+    erp::db::Query* linha = editor_.MainTable;
+    const bool comLinha = linha && linha->Active();
+    for (const Parametro* p : IndiceParametros::Editor().Procura(texto)) {
+      QString valor = comLinha ? TextoNaLinha(*p, *linha) : QString();
+      // A look-up combo shows the text of its list, which the catalogue may not know.
+      if (p->controle && p->controle->kind == ControlKind::LookupComboBox) {
+        if (auto* combo = editor_.ControleAs<QComboBox>(p->alvo);
+            combo && !combo->currentText().isEmpty()) {
+          valor = combo->currentText();
+        }
+      }
+      achados.push_back(
+          {p->alvo, p->abaLegenda, p->pagina, p->legenda, valor, OcultoPorRegra(p->alvo)});
+    }
+    return achados;
+  };
+  // The last text looked for comes back, selected, so that typing replaces it.
+  dialogo.edtProcura->setText(ultimaProcura_);
+  dialogo.edtProcura->selectAll();
+  dialogo.Atualiza();
+  erp::ui::ShowModal(dialogo);
+  ultimaProcura_ = dialogo.edtProcura->text();
+  if (!dialogo.Escolhido().isEmpty()) editor_.MostraControle(dialogo.Escolhido());
+}
+
+QString FerramentasParametros::ParametroFocado() const {
+  const auto& indice = IndiceParametros::Editor();
+  for (QWidget* w = editor_.focusWidget(); w && w != &editor_; w = w->parentWidget()) {
+    if (auto* grade = qobject_cast<erp::ui::PropertyGrid*>(w)) {
+      const QString linha = grade->FocusedRowName();
+      return indice.DoAlvo(linha) ? linha : QString();
+    }
+    if (!w->objectName().isEmpty() && indice.DoAlvo(w->objectName())) return w->objectName();
+  }
+  return {};
+}
+
+void FerramentasParametros::HistoricoDoFocado() {
+  const QString alvo = ParametroFocado();
+  if (alvo.isEmpty()) {
+    erp::ui::Messages().Information(
+        QStringLiteral("Posicione o cursor em um parâmetro para ver o seu histórico."));
+    return;
+  }
+  Historico(alvo);
+}
+
+void FerramentasParametros::Historico(const QString& alvo) {
+  const Parametro* p = IndiceParametros::Editor().DoAlvo(alvo);
+  erp::db::Query* linha = editor_.MainTable;
+  if (!p || !linha || !linha->Active()) return;
+  erp::db::Connection* conexao = linha->GetConnection();
+  const QString empresa = linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
+  const LeDescricao descricao = DescricaoPelaTabela(*conexao);
+  TF_ParametrosVendaDetalheHistoricoParametro dialogo(&editor_);
+  dialogo.Mostra(*conexao, empresa, p->coluna, p->legenda, p->forma == FormaValor::Senha,
+                 [&](const erp::db::Value& v) { return TextoDoValor(*p, v, descricao); });
+}
+
+QString FerramentasParametros::AlvoEm(QWidget* w, const QPoint& pos) const {
+  const auto& indice = IndiceParametros::Editor();
+  if (auto* grade = w ? qobject_cast<erp::ui::PropertyGrid*>(w->parentWidget()) : nullptr) {
+    const QString linha = grade->Model().NameOf(grade->indexAt(pos));
+    return indice.DoAlvo(linha) ? linha : QString();
+  }
+  const auto procura = [&](QWidget* de) -> QString {
+    for (; de && de != &editor_; de = de->parentWidget()) {
+      if (!de->objectName().isEmpty() && indice.DoAlvo(de->objectName())) return de->objectName();
+    }
+    return {};
+  };
+  if (!w) return {};
+  if (QWidget* filho = w->childAt(pos)) {
+    if (const QString alvo = procura(filho); !alvo.isEmpty()) return alvo;
+  }
+  // A container is itself no setting.
+  return indice.DoAlvo(w->objectName()) || qobject_cast<QLineEdit*>(w) ? procura(w) : QString();
+}
+
+QMenu* FerramentasParametros::MenuDoParametro(QWidget* w, const QPoint& pos) {
+  const QString alvo = AlvoEm(w, pos);
+  if (alvo.isEmpty()) return nullptr;
+  auto* edit = qobject_cast<QLineEdit*>(w);
+  QMenu* menu = edit ? edit->createStandardContextMenu() : new QMenu(w);
+  menu->setObjectName(QStringLiteral("MenuParametro"));
+  if (edit) menu->addSeparator();
+  QAction* historico = menu->addAction(kHistorico);
+  historico->setObjectName(QStringLiteral("HistoricoParametroMenu"));
+  historico->setShortcut(HistoricoParametro1->shortcut());
+  connect(historico, &QAction::triggered, this,
+          erp::ui::GuardedSlot([this, alvo] { Historico(alvo); }));
+  QAction* localiza = menu->addAction(LocalizaParametro1->text());
+  localiza->setShortcut(LocalizaParametro1->shortcut());
+  connect(localiza, &QAction::triggered, this,
+          erp::ui::GuardedSlot([this] { LocalizaParametro(); }));
+  return menu;
+}
+
+namespace {
+
+// The companies whose rows the user may see, other than the row's own.
+const char kEmpresasComParametrosSql[] =
+    "SELECT P.CODIGO_EMPRESA, E.RAZAO_SOCIAL\n"
+    "  FROM VORTA_VEN.PARAMETROS P, VORTA_FIS.EMPRESA E\n"
+    " WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "   AND VORTA.PERMISSAO_EMPRESA(P.CODIGO_EMPRESA) = 1\n"
+    " ORDER BY P.CODIGO_EMPRESA";
+
+// The settings a new company may take from another, with the descriptions of their codes, read
+// from the other company's row. Table and column names are the catalogue's own.
+const QString& CopiaSql() {
+  static const QString sql = [] {
+    QStringList itens;
+    for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
+      itens << QStringLiteral("P.") + p->coluna;
+      if (const LookupJoin* j = FindLookup(p->coluna)) {
+        for (const LookupField& f : j->shown) {
+          itens << QStringLiteral("(SELECT T.%1 FROM %2 T WHERE T.%3 = P.%4) %5")
+                       .arg(f.source.toString(), j->table.toString(), j->key.toString(), p->coluna,
+                            f.name.toString());
+        }
+      }
+    }
+    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(",\n       ")) +
+           QStringLiteral(
+               "\n  FROM VORTA_VEN.PARAMETROS P\n WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+               "   AND VORTA.PERMISSAO_EMPRESA(P.CODIGO_EMPRESA) = 1");
+  }();
+  return sql;
+}
+
+}  // namespace
+
+void FerramentasParametros::AtualizaCopia() {
+  erp::db::Query* linha = editor_.MainTable;
+  const bool novo = linha && linha->State() == erp::db::DataSetState::Insert && !editor_.NO_Insert;
+  editor_.SetToolButtonVisible(B_CopiaEmpresa, novo);
+  // A user who may not change the row reads its settings but imports none.
+  editor_.SetToolButtonVisible(B_Importa, !editor_.NO_Update);
+}
+
+void FerramentasParametros::Exporta() {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || !linha->Active()) return;
+  editor_.ExecutaOnExit();
+  const QString empresa = linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
+  const QString arquivo =
+      EscolheArquivo
+          ? EscolheArquivo(true, QStringLiteral("parametros-empresa-%1.txt").arg(empresa))
+          : QString();
+  if (arquivo.isEmpty()) return;
+  const QString cabecalho =
+      QStringLiteral(
+          "Parâmetros Módulo de Vendas da empresa %1, exportados em %2.\n"
+          "Senhas, números de serviços agendados e códigos de empresa não são "
+          "exportados.")
+          .arg(empresa, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+  QSaveFile f(arquivo);
+  const QByteArray texto = ExportaParametros(*linha, cabecalho).toUtf8();
+  if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit()) {
+    erp::ui::Messages().Error(
+        QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
+    return;
+  }
+  erp::ui::Messages().Information(QStringLiteral("Parâmetros exportados para %1.").arg(arquivo));
+}
+
+void FerramentasParametros::Importa() {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || !linha->IsEditing() || editor_.NO_Update) return;
+  editor_.ExecutaOnExit();
+  const QString arquivo = EscolheArquivo ? EscolheArquivo(false, {}) : QString();
+  if (arquivo.isEmpty()) return;
+  QFile f(arquivo);
+  // Some five hundred settings fit in well under a megabyte.
+  constexpr qint64 kMaximo = 4 * 1024 * 1024;
+  if (!f.open(QIODevice::ReadOnly)) {
+    erp::ui::Messages().Error(
+        QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()));
+    return;
+  }
+  if (f.size() > kMaximo) {
+    erp::ui::Messages().Error(
+        QStringLiteral("O arquivo %1 é grande demais para um arquivo de parâmetros.").arg(arquivo));
+    return;
+  }
+  const Importacao lida = ImportaParametros(QString::fromUtf8(f.read(kMaximo)));
+  erp::db::Connection* conexao = linha->GetConnection();
+  const LeDescricao descricao = DescricaoPelaTabela(*conexao);
+  std::vector<std::pair<const Parametro*, erp::db::Value>> mudam;
+  std::vector<ParametroImportado> mostradas;
+  for (const auto& [p, valor] : lida.valores) {
+    erp::db::Field* campo = linha->FindField(p->coluna);
+    if (!campo || MesmoValor(campo->AsValue(), valor)) continue;
+    mudam.emplace_back(p, valor);
+    mostradas.push_back({p->abaLegenda, p->pagina, p->legenda, TextoNaLinha(*p, *linha),
+                         TextoDoValor(*p, valor, descricao)});
+  }
+  TF_ParametrosVendaDetalheImportaParametros dialogo(&editor_);
+  dialogo.Mostra(arquivo, mostradas, lida.ignoradas);
+  if (!dialogo.Aplicar()) return;
+  for (const auto& [p, valor] : mudam) {
+    linha->FieldByName(p->coluna).SetValue(valor);
+    if (p->forma == FormaValor::Referencia && !p->colunaDescricao.isEmpty()) {
+      if (erp::db::Field* d = linha->FindField(p->colunaDescricao)) {
+        const QString texto = valor.IsNull() ? QString() : descricao(*p, valor);
+        d->SetValue(texto.isEmpty() ? erp::db::Value() : erp::db::Value(texto));
+      }
+    }
+    if (p->controle && p->controle->kind == ControlKind::MaskedTimeEdit) {
+      if (erp::db::Field* texto = linha->FindField(p->controle->column.toString())) {
+        const QString mostrado = TextoDoValor(*p, valor);
+        texto->SetValue(mostrado.isEmpty() ? erp::db::Value() : erp::db::Value(mostrado));
+      }
+    }
+  }
+  editor_.Regras().RunAll();
+}
+
+void FerramentasParametros::CopiaDeEmpresa() {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || linha->State() != erp::db::DataSetState::Insert) return;
+  editor_.ExecutaOnExit();
+  const erp::db::Value propria = linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue();
+  std::vector<EmpresaDeOrigem> empresas;
+  erp::db::Query lista(linha->GetConnection());
+  lista.SetSQL(QString::fromLatin1(kEmpresasComParametrosSql));
+  lista.Open();
+  for (lista.First(); !lista.Eof(); lista.Next()) {
+    const int codigo =
+        static_cast<int>(lista.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    if (!propria.IsNull() && propria.AsFloat() == codigo) continue;
+    empresas.push_back({codigo, lista.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()});
+  }
+  if (empresas.empty()) {
+    erp::ui::Messages().Information(
+        QStringLiteral("Não há outra empresa com parâmetros para copiar."));
+    return;
+  }
+  TF_ParametrosVendaDetalheCopiaEmpresa dialogo(&editor_);
+  dialogo.DefineEmpresas(empresas);
+  erp::ui::ShowModal(dialogo);
+  if (dialogo.Escolhida() >= 0) CopiaParametros(dialogo.Escolhida());
+}
+
+void FerramentasParametros::CopiaParametros(int origem) {
+  erp::db::Query* linha = editor_.MainTable;
+  if (!linha || linha->State() != erp::db::DataSetState::Insert) return;
+  erp::db::Query fonte(linha->GetConnection());
+  fonte.SetSQL(CopiaSql());
+  fonte.ParamByName(QStringLiteral("CODIGO_EMPRESA")) = erp::db::Value(origem);
+  fonte.Open();
+  if (fonte.IsEmpty()) return;
+  for (const auto& campo : fonte.Fields()) {
+    if (erp::db::Field* destino = linha->FindField(campo->FieldName())) {
+      if (destino->AsValue() != campo->AsValue()) destino->SetValue(campo->AsValue());
+    }
+  }
+  // A time edited as a text shows its text column: it is set from the stored time.
+  for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
+    if (!p->controle || p->controle->kind != ControlKind::MaskedTimeEdit) continue;
+    if (erp::db::Field* texto = linha->FindField(p->controle->column.toString())) {
+      const erp::db::Value hora = linha->FieldByName(p->coluna).AsValue();
+      const QString mostrado = TextoDoValor(*p, hora);
+      texto->SetValue(mostrado.isEmpty() ? erp::db::Value() : erp::db::Value(mostrado));
+    }
+  }
+  editor_.Regras().RunAll();
+}
+
+bool FerramentasParametros::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &editor_) {
+    if (event->type() == QEvent::Show) AtualizaCopia();
+    return QObject::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    const auto* pedido = static_cast<QContextMenuEvent*>(event);
+    if (QMenu* menu = MenuDoParametro(w, pedido->pos())) {
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      menu->popup(pedido->globalPos());
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace erp::parameters

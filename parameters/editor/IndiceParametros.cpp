@@ -1,0 +1,604 @@
+#include "parameters/editor/IndiceParametros.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "parameters/editor/EditorLayout.h"
+#include "parameters/editor/PropertyGrids.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+namespace erp::parameters {
+namespace {
+
+using erp::db::Value;
+
+const QString kSeparador = QStringLiteral(" / ");
+const QString kSenhaMascarada = QStringLiteral("********");
+
+bool EhControleDeValor(const ControlInfo& c) {
+  switch (c.kind) {
+    case ControlKind::Grid:
+    case ControlKind::Button:
+    case ControlKind::PropertyGrid:
+    case ControlKind::DataLabel:
+      return false;
+    default:
+      return !c.column.isEmpty() && !(c.flags & kOtherDataSource);
+  }
+}
+
+// The stored column of a control: a masked time edit shows a text column and stores the time in
+// the first of its further columns.
+QString ColunaGravada(const ControlInfo& c) {
+  if (FindColumn(c.column)) return c.column.toString();
+  const QString mais = c.moreColumns.toString().simplified();
+  if (!mais.isEmpty()) {
+    const QString primeira = mais.section(u' ', 0, 0);
+    if (FindColumn(primeira)) return primeira;
+  }
+  return c.column.toString();
+}
+
+// Nested pages and framed groups from the tab down to the container.
+QString CaminhoDe(QStringView container) {
+  QStringList partes;
+  for (const ContainerInfo* c = FindContainer(container); c; c = FindContainer(c->parent)) {
+    if (c->parent.isEmpty() || c->parent == u"PageControl1") break;
+    const bool temLegenda = c->kind == ContainerKind::Page || c->kind == ContainerKind::GroupBox;
+    if (temLegenda && !c->caption.trimmed().isEmpty()) {
+      partes.prepend(c->caption.trimmed().toString());
+    }
+  }
+  return partes.join(kSeparador);
+}
+
+FormaValor FormaDoCatalogo(const ColumnInfo& info) {
+  switch (info.kind) {
+    case ColumnKind::Flag:
+    case ColumnKind::FlagValues:
+      return FormaValor::Marca;
+    case ColumnKind::Choice:
+      return FormaValor::Opcoes;
+    case ColumnKind::List:
+      if (!info.values.empty()) return FormaValor::Opcoes;
+      return info.refTable.isEmpty() ? FormaValor::Texto : FormaValor::Referencia;
+    case ColumnKind::Reference:
+      return FormaValor::Referencia;
+    case ColumnKind::JobNumber:
+    case ColumnKind::Number:
+      return FormaValor::Numero;
+    case ColumnKind::Memo:
+      return FormaValor::Memo;
+    case ColumnKind::Password:
+      return FormaValor::Senha;
+    case ColumnKind::Date:
+      return FormaValor::Data;
+    case ColumnKind::Time:
+      return FormaValor::Hora;
+    case ColumnKind::DayFraction:
+      return FormaValor::FracaoDia;
+    case ColumnKind::Text:
+      break;
+  }
+  return FormaValor::Texto;
+}
+
+// The description column of a reference in the row: the one its control shows, otherwise the
+// first one the row reads with the column.
+QString DescricaoDe(const QString& coluna, QStringView doControle) {
+  if (!doControle.isEmpty()) return doControle.toString();
+  if (const LookupJoin* j = FindLookup(coluna); j && !j->shown.empty()) {
+    return j->shown.front().name.toString();
+  }
+  return {};
+}
+
+void CompletaDoCatalogo(Parametro& p) {
+  if (!p.catalogo) return;
+  p.forma = FormaDoCatalogo(*p.catalogo);
+  if (p.opcoes.empty()) p.opcoes = p.catalogo->values;
+  if (p.forma == FormaValor::Marca && p.marcado.isEmpty()) {
+    p.marcado = p.catalogo->checkedValue.isEmpty() ? QStringLiteral("1")
+                                                   : p.catalogo->checkedValue.toString();
+  }
+}
+
+Parametro DoControle(const ControlInfo& c) {
+  Parametro p;
+  p.alvo = c.name.toString();
+  p.coluna = ColunaGravada(c);
+  QStringList colunas{c.column.toString()};
+  colunas << c.moreColumns.toString().split(u' ', Qt::SkipEmptyParts);
+  colunas.removeDuplicates();
+  p.colunas = colunas.join(u' ');
+  p.aba = TabOf(c);
+  p.abaLegenda = TabCaption(p.aba).toString();
+  p.pagina = CaminhoDe(c.container);
+  p.catalogo = FindColumn(p.coluna);
+  p.controle = &c;
+  p.legenda = c.caption.trimmed().toString();
+  if (p.legenda.isEmpty() && p.catalogo) p.legenda = p.catalogo->caption.trimmed().toString();
+  CompletaDoCatalogo(p);
+  switch (c.kind) {
+    case ControlKind::PasswordEdit:
+      p.forma = FormaValor::Senha;
+      break;
+    case ControlKind::CheckBox:
+      p.forma = FormaValor::Marca;
+      p.marcado = CheckedValue(c).toString();
+      break;
+    case ControlKind::RadioGroup:
+      p.forma = FormaValor::Opcoes;
+      p.opcoes = RadioItems(c);
+      break;
+    case ControlKind::MaskedTimeEdit:
+      p.forma = FormaValor::FracaoDia;
+      break;
+    case ControlKind::LookupCodeField:
+      p.forma = FormaValor::Referencia;
+      break;
+    case ControlKind::Memo:
+      p.forma = FormaValor::Memo;
+      break;
+    case ControlKind::DateEdit:
+      p.forma = FormaValor::Data;
+      break;
+    case ControlKind::TimeEdit:
+      if (p.forma != FormaValor::FracaoDia) p.forma = FormaValor::Hora;
+      break;
+    default:
+      break;
+  }
+  if (p.forma == FormaValor::Referencia)
+    p.colunaDescricao = DescricaoDe(p.coluna, c.descriptionColumn);
+  return p;
+}
+
+Parametro DaLinhaDeGrade(const GridRowInfo& r, const ControlInfo& grade,
+                         const GridRowInfo* categoria) {
+  Parametro p;
+  p.alvo = r.name.toString();
+  p.coluna = r.column.toString();
+  p.colunas = p.coluna;
+  p.aba = TabOfGrid(r.grid);
+  p.abaLegenda = TabCaption(p.aba).toString();
+  QStringList caminho;
+  for (const GridRowInfo* pai = FindGridRow(r.parent); pai; pai = FindGridRow(pai->parent)) {
+    if (pai->kind == GridRowKind::Category) caminho.prepend(pai->caption.trimmed().toString());
+  }
+  // A grid that lists its rows after a category without nesting them groups them all the same.
+  if (caminho.isEmpty() && categoria) caminho << categoria->caption.trimmed().toString();
+  const QString pagina = CaminhoDe(grade.container);
+  if (!pagina.isEmpty()) caminho.prepend(pagina);
+  p.pagina = caminho.join(kSeparador);
+  p.legenda = r.caption.trimmed().toString();
+  p.catalogo = FindColumn(p.coluna);
+  p.linhaGrade = &r;
+  CompletaDoCatalogo(p);
+  switch (r.kind) {
+    case GridRowKind::Toggle:
+      p.forma = FormaValor::Marca;
+      p.marcado = QStringLiteral("1");
+      break;
+    case GridRowKind::Radio:
+    case GridRowKind::Combo:
+      p.forma = FormaValor::Opcoes;
+      p.opcoes = RowItems(r);
+      break;
+    case GridRowKind::Spin:
+    case GridRowKind::Number:
+    case GridRowKind::Currency:
+      p.forma = FormaValor::Numero;
+      break;
+    case GridRowKind::Date:
+      p.forma = FormaValor::Data;
+      break;
+    default:
+      break;
+  }
+  if (p.forma == FormaValor::Referencia) p.colunaDescricao = DescricaoDe(p.coluna, {});
+  return p;
+}
+
+// A stored value as one text: numbers without a trailing ".0", so that "1", 1 and "1.0" match.
+QString Normaliza(const Value& v) {
+  if (v.IsNull()) return {};
+  if (v.IsNumber()) return v.AsString();
+  if (v.IsDateTime()) return v.AsString();
+  const QString t = v.AsString().trimmed();
+  bool ok = false;
+  const double d = t.toDouble(&ok);
+  if (ok && !t.isEmpty()) return Value(d).AsString();
+  return t;
+}
+
+const QLocale& PtBr() {
+  static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+  return l;
+}
+
+QString TextoNumero(const Value& v) {
+  double d = 0;
+  try {
+    d = v.AsFloat();
+  } catch (...) {
+    return v.AsString();
+  }
+  if (d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+  return PtBr().toString(d, 'f', QLocale::FloatingPointShortest);
+}
+
+QDateTime DataHora(const Value& v) {
+  try {
+    return v.AsDateTime();
+  } catch (...) {
+    return {};
+  }
+}
+
+QString Texto(const Parametro& p, const Value& valor, const QString& descricao) {
+  if (p.forma == FormaValor::Senha) return valor.IsNull() ? QString() : kSenhaMascarada;
+  const QString bruto = Normaliza(valor);
+  switch (p.forma) {
+    case FormaValor::Marca:
+      return bruto == Normaliza(Value(p.marcado)) ? QStringLiteral("Sim") : QStringLiteral("Não");
+    case FormaValor::Opcoes:
+      if (bruto.isEmpty()) return {};
+      for (const StoredValue& item : p.opcoes) {
+        if (Normaliza(Value(item.value.toString())) == bruto) return item.label.toString();
+      }
+      return bruto;
+    case FormaValor::Referencia:
+      if (bruto.isEmpty()) return {};
+      return descricao.trimmed().isEmpty()
+                 ? TextoNumero(valor)
+                 : TextoNumero(valor) + QStringLiteral(" - ") + descricao.trimmed();
+    case FormaValor::Numero:
+      return bruto.isEmpty() ? QString() : TextoNumero(valor);
+    case FormaValor::Memo: {
+      const QString linha = valor.AsString().simplified();
+      return linha.size() > 80 ? linha.left(79) + QChar(0x2026) : linha;
+    }
+    case FormaValor::Data: {
+      const QDateTime dt = DataHora(valor);
+      return dt.isValid() ? dt.date().toString(QStringLiteral("dd/MM/yyyy")) : bruto;
+    }
+    case FormaValor::Hora: {
+      const QDateTime dt = DataHora(valor);
+      return dt.isValid() ? dt.time().toString(QStringLiteral("HH:mm")) : bruto;
+    }
+    case FormaValor::FracaoDia: {
+      if (bruto.isEmpty()) return {};
+      double d = 0;
+      try {
+        d = valor.AsFloat();
+      } catch (...) {
+        return bruto;
+      }
+      const qint64 minutos = std::llround((d - std::floor(d)) * 1440.0) % 1440;
+      return QStringLiteral("%1:%2")
+          .arg(minutos / 60, 2, 10, QChar(u'0'))
+          .arg(minutos % 60, 2, 10, QChar(u'0'));
+    }
+    case FormaValor::Texto:
+    case FormaValor::Senha:
+      break;
+  }
+  return valor.AsString();
+}
+
+}  // namespace
+
+QString Dobra(QStringView text) {
+  const QString decomposto = text.toString().normalized(QString::NormalizationForm_D);
+  QString out;
+  out.reserve(decomposto.size());
+  for (QChar ch : decomposto) {
+    if (ch.category() == QChar::Mark_NonSpacing) continue;
+    out.append(ch);
+  }
+  return out.toCaseFolded();
+}
+
+const IndiceParametros& IndiceParametros::Editor() {
+  static const IndiceParametros indice;
+  return indice;
+}
+
+IndiceParametros::IndiceParametros() {
+  for (const ControlInfo& c : EditorControls()) {
+    if (c.kind == ControlKind::PropertyGrid) {
+      const GridRowInfo* categoria = nullptr;
+      for (const GridRowInfo& r : RowsOfGrid(c.name)) {
+        if (r.kind == GridRowKind::Category && r.level == 0) categoria = &r;
+        if (r.column.isEmpty() || r.kind == GridRowKind::Category ||
+            r.kind == GridRowKind::Button) {
+          continue;
+        }
+        todos_.push_back(DaLinhaDeGrade(r, c, categoria));
+      }
+      continue;
+    }
+    if (!EhControleDeValor(c) || TabOf(c) == ParamTab::NotOnTab) continue;
+    todos_.push_back(DoControle(c));
+  }
+  // A check box that the design leaves without caption stands before the edit it enables and
+  // borrows its caption; what is still without one is known by its group or its column.
+  for (std::size_t i = 0; i < todos_.size(); ++i) {
+    Parametro& p = todos_[i];
+    if (!p.legenda.isEmpty()) continue;
+    if (i + 1 < todos_.size() && todos_[i + 1].controle && p.controle &&
+        todos_[i + 1].controle->container == p.controle->container &&
+        !todos_[i + 1].legenda.isEmpty()) {
+      p.legenda = todos_[i + 1].legenda;
+    } else if (!p.pagina.isEmpty()) {
+      p.legenda = p.pagina.section(kSeparador, -1);
+    } else {
+      p.legenda = p.coluna;
+    }
+  }
+  std::stable_sort(todos_.begin(), todos_.end(), [](const Parametro& a, const Parametro& b) {
+    return static_cast<int>(a.aba) < static_cast<int>(b.aba);
+  });
+  for (Parametro& p : todos_) p.chave = Dobra(p.legenda + u' ' + p.colunas);
+}
+
+std::vector<const Parametro*> IndiceParametros::Procura(QStringView texto) const {
+  std::vector<const Parametro*> achados;
+  const QStringList palavras = Dobra(texto).split(u' ', Qt::SkipEmptyParts);
+  if (palavras.isEmpty()) return achados;
+  for (const Parametro& p : todos_) {
+    const bool todas = std::all_of(palavras.begin(), palavras.end(),
+                                   [&](const QString& w) { return p.chave.contains(w); });
+    if (todas) achados.push_back(&p);
+  }
+  return achados;
+}
+
+const Parametro* IndiceParametros::DoAlvo(QStringView alvo) const {
+  for (const Parametro& p : todos_) {
+    if (p.alvo.compare(alvo, Qt::CaseInsensitive) == 0) return &p;
+  }
+  return nullptr;
+}
+
+const Parametro* IndiceParametros::DaColuna(QStringView coluna) const {
+  for (const Parametro& p : todos_) {
+    if (p.coluna.compare(coluna, Qt::CaseInsensitive) == 0) return &p;
+  }
+  return nullptr;
+}
+
+std::vector<const Parametro*> IndiceParametros::Comparaveis() const {
+  std::vector<const Parametro*> out;
+  QStringList vistas;
+  for (const Parametro& p : todos_) {
+    if (!p.catalogo || p.catalogo->kind == ColumnKind::JobNumber) continue;
+    if (p.coluna == u"CODIGO_EMPRESA" || vistas.contains(p.coluna)) continue;
+    vistas << p.coluna;
+    out.push_back(&p);
+  }
+  return out;
+}
+
+std::vector<const Parametro*> IndiceParametros::Copiaveis() const {
+  std::vector<const Parametro*> out;
+  for (const Parametro* p : Comparaveis()) {
+    if (p->forma == FormaValor::Senha) continue;
+    if (p->catalogo->refTable.compare(u"VORTA_FIS.EMPRESA", Qt::CaseInsensitive) == 0) continue;
+    // Numbers that name the company itself: its local company code for the Fundeinfra title and
+    // its identifier at the routing service.
+    if (p->coluna == u"EMPRESA_LOCAL_FUNDEINFRA" || p->coluna == u"ID_EMPRESA_RAVEX") continue;
+    out.push_back(p);
+  }
+  return out;
+}
+
+QString TextoDoValor(const Parametro& p, const Value& valor, const LeDescricao& descricao) {
+  QString d;
+  if (p.forma == FormaValor::Referencia && descricao && !valor.IsNull()) d = descricao(p, valor);
+  return Texto(p, valor, d);
+}
+
+QString TextoNaLinha(const Parametro& p, erp::db::Query& linha) {
+  erp::db::Field* f = linha.FindField(p.coluna);
+  if (!f) return {};
+  QString d;
+  if (p.forma == FormaValor::Referencia && !p.colunaDescricao.isEmpty()) {
+    if (erp::db::Field* fd = linha.FindField(p.colunaDescricao)) d = fd->AsString();
+  }
+  return Texto(p, f->AsValue(), d);
+}
+
+LeDescricao DescricaoPelaTabela(erp::db::Connection& conexao) {
+  auto lidas = std::make_shared<std::map<QString, QString>>();
+  return [&conexao, lidas](const Parametro& p, const Value& valor) -> QString {
+    const LookupJoin* j = FindLookup(p.coluna);
+    if (!j || j->shown.empty()) return {};
+    const QString chave = p.coluna + u'\n' + Normaliza(valor);
+    if (auto it = lidas->find(chave); it != lidas->end()) return it->second;
+    // Table and column names are the catalogue's own; the value is bound.
+    erp::db::Query q(&conexao);
+    q.SetSQL(QStringLiteral("SELECT %1 DESCRICAO FROM %2 WHERE %3 = :VALOR")
+                 .arg(j->shown.front().source.toString(), j->table.toString(), j->key.toString()));
+    q.ParamByName(QStringLiteral("VALOR")) =
+        p.catalogo && p.catalogo->valueType == ValueType::Number ? Value(valor.AsFloat()) : valor;
+    QString texto;
+    try {
+      q.Open();
+      if (!q.IsEmpty()) texto = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    } catch (const std::exception&) {
+      // A value the table cannot be asked for (text in a numeric key) reads without description.
+    }
+    (*lidas)[chave] = texto;
+    return texto;
+  };
+}
+
+std::vector<Diferenca> Diferencas(erp::db::Query& linhaA, erp::db::Query& linhaB) {
+  std::vector<Diferenca> out;
+  for (const Parametro* p : IndiceParametros::Editor().Comparaveis()) {
+    erp::db::Field* fa = linhaA.FindField(p->coluna);
+    erp::db::Field* fb = linhaB.FindField(p->coluna);
+    if (!fa || !fb) continue;
+    const Value va = fa->AsValue();
+    const Value vb = fb->AsValue();
+    if (Normaliza(va) == Normaliza(vb)) continue;
+    Diferenca d{p, TextoNaLinha(*p, linhaA), TextoNaLinha(*p, linhaB)};
+    // Two stored values that read the same (an empty box and an unticked one) do not differ;
+    // hidden and shortened texts are told apart by what is stored.
+    const bool pelaGravacao = p->forma == FormaValor::Senha || p->forma == FormaValor::Memo;
+    if (!pelaGravacao && d.valorA == d.valorB) continue;
+    if (p->forma == FormaValor::Senha) {
+      if (d.valorA.isEmpty()) d.valorA = QStringLiteral("(vazia)");
+      if (d.valorB.isEmpty()) d.valorB = QStringLiteral("(vazia)");
+    }
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+namespace {
+
+QString Escapa(const QString& v) {
+  QString out;
+  out.reserve(v.size());
+  for (QChar c : v) {
+    if (c == u'\\') {
+      out += QStringLiteral("\\\\");
+    } else if (c == u'\t') {
+      out += QStringLiteral("\\t");
+    } else if (c == u'\n') {
+      out += QStringLiteral("\\n");
+    } else if (c != u'\r') {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString Desescapa(const QString& v) {
+  QString out;
+  out.reserve(v.size());
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    if (v[i] == u'\\' && i + 1 < v.size()) {
+      const QChar n = v[++i];
+      out += n == u't' ? QChar(u'\t') : n == u'n' ? QChar(u'\n') : n;
+    } else {
+      out += v[i];
+    }
+  }
+  return out;
+}
+
+// As stored: numbers with a point and no trailing zeros, dates as ISO text, texts as they are.
+QString ValorExportado(const Parametro& p, const Value& v) {
+  if (v.IsNull()) return {};
+  switch (p.catalogo->valueType) {
+    case ValueType::Number:
+      return Escapa(Normaliza(v));
+    case ValueType::DateTime:
+      return v.IsDateTime() ? erp::db::ToIsoText(v.AsDateTime()) : Escapa(v.AsString());
+    case ValueType::Text:
+    case ValueType::LargeText:
+      break;
+  }
+  return Escapa(v.AsString());
+}
+
+}  // namespace
+
+QString ExportaParametros(erp::db::Query& linha, const QString& cabecalho) {
+  QString out;
+  for (const QString& l : cabecalho.split(u'\n')) out += QStringLiteral("# ") + l + u'\n';
+  out += QStringLiteral("# coluna\tparâmetro\tvalor\n");
+  for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
+    erp::db::Field* f = linha.FindField(p->coluna);
+    if (!f) continue;
+    QStringList onde{p->abaLegenda};
+    if (!p->pagina.isEmpty()) onde << p->pagina;
+    onde << p->legenda;
+    out += p->coluna + u'\t' + Escapa(onde.join(kSeparador)) + u'\t' +
+           ValorExportado(*p, f->AsValue()) + u'\n';
+  }
+  return out;
+}
+
+bool MesmoValor(const Value& a, const Value& b) {
+  return Normaliza(a) == Normaliza(b);
+}
+
+Importacao ImportaParametros(const QString& texto) {
+  Importacao r;
+  const auto& indice = IndiceParametros::Editor();
+  const std::vector<const Parametro*> copiaveis = indice.Copiaveis();
+  QStringList vistas;
+  const QStringList linhas = texto.split(u'\n');
+  for (qsizetype n = 0; n < linhas.size(); ++n) {
+    QString l = linhas[n];
+    if (l.endsWith(u'\r')) l.chop(1);
+    if (l.trimmed().isEmpty() || l.startsWith(u'#')) continue;
+    const QString onde = QStringLiteral("Linha %1: ").arg(n + 1);
+    const QStringList partes = l.split(u'\t');
+    if (partes.size() != 3) {
+      r.ignoradas << onde + QStringLiteral(
+                                "esperadas coluna, parâmetro e valor separados por "
+                                "tabulação.");
+      continue;
+    }
+    const QString coluna = partes[0].trimmed().toUpper();
+    const auto it = std::find_if(copiaveis.begin(), copiaveis.end(),
+                                 [&](const Parametro* p) { return p->coluna == coluna; });
+    if (it == copiaveis.end()) {
+      r.ignoradas << onde + QStringLiteral("a coluna %1 não é um parâmetro que se importa.")
+                                .arg(coluna.left(60));
+      continue;
+    }
+    if (vistas.contains(coluna)) {
+      r.ignoradas << onde + QStringLiteral("a coluna %1 já foi informada.").arg(coluna);
+      continue;
+    }
+    const Parametro* p = *it;
+    const QString bruto = Desescapa(partes[2]);
+    Value valor;
+    if (!bruto.isEmpty()) {
+      switch (p->catalogo->valueType) {
+        case ValueType::Number: {
+          bool ok = false;
+          const double d = bruto.trimmed().toDouble(&ok);
+          if (!ok || !std::isfinite(d)) {
+            r.ignoradas << onde + QStringLiteral("\"%1\" não é um número válido para %2.")
+                                      .arg(bruto.left(40), coluna);
+            continue;
+          }
+          valor = Value(d);
+          break;
+        }
+        case ValueType::DateTime: {
+          const QDateTime dt = erp::db::FromIsoText(bruto.trimmed());
+          if (!dt.isValid()) {
+            r.ignoradas << onde + QStringLiteral("\"%1\" não é uma data válida para %2.")
+                                      .arg(bruto.left(40), coluna);
+            continue;
+          }
+          valor = Value(dt);
+          break;
+        }
+        case ValueType::Text:
+        case ValueType::LargeText:
+          valor = Value(bruto);
+          break;
+      }
+    }
+    vistas << coluna;
+    r.valores.emplace_back(p, valor);
+  }
+  return r;
+}
+
+}  // namespace erp::parameters
