@@ -152,6 +152,7 @@ class StatementRewriter {
     if (Pg()) {
       if (hasDecode_) Decodes(tokens);
       SubqueryAliases(tokens);
+      TypeNullTests(tokens);
     }
     NullOrdering(tokens);
     DmlAlias(tokens);
@@ -163,6 +164,7 @@ class StatementRewriter {
     std::vector<Token> tokens = Names(raw, false);
     if (hasConcat_) tokens = Concatenations(tokens);
     if (Pg() && hasDecode_) Decodes(tokens);
+    if (Pg()) TypeNullTests(tokens);
     return Emit(tokens).trimmed();
   }
 
@@ -658,6 +660,8 @@ class StatementRewriter {
     auto operand = [this](std::pair<int, int> range) {
       std::vector<Token> v;
       Process(range.first, range.second, v);
+      // PostgreSQL cannot type a bare parameter given to CONCAT; Oracle's || reads it as text.
+      if (Pg()) TypeLoneParameter(v);
       return v;
     };
     auto wrap = [this](std::vector<std::vector<Token>>& args) {
@@ -871,6 +875,47 @@ class StatementRewriter {
   }
 
   bool Pg() const { return dialect_ == Dialect::Postgres; }
+
+  // `:P` alone becomes `CAST(:P AS TEXT)`.
+  void TypeLoneParameter(std::vector<Token>& v) {
+    int only = -1;
+    for (int k = 0; k < static_cast<int>(v.size()); ++k) {
+      if (!IsSignificant(v[static_cast<size_t>(k)])) continue;
+      if (only >= 0 || v[static_cast<size_t>(k)].kind != TokenKind::Parameter) return;
+      only = k;
+    }
+    if (only < 0) return;
+    const Token parameter = v[static_cast<size_t>(only)];
+    v.erase(v.begin() + only);
+    const std::vector<Token> cast = {Made(TokenKind::Word, QStringLiteral("CAST")),
+                                     Made(TokenKind::Punct, QStringLiteral("(")), parameter,
+                                     Made(TokenKind::Word, QStringLiteral(" AS TEXT")),
+                                     Made(TokenKind::Punct, QStringLiteral(")"))};
+    v.insert(v.begin() + only, cast.begin(), cast.end());
+  }
+
+  // `:P IS [NOT] NULL`: PostgreSQL cannot type the parameter; its null-ness is the same as text.
+  void TypeNullTests(std::vector<Token>& v) {
+    for (int i = 0; i < static_cast<int>(v.size()); ++i) {
+      if (v[static_cast<size_t>(i)].kind != TokenKind::Parameter) continue;
+      const int n = static_cast<int>(v.size());
+      const int is = NextSig(v, i + 1, n);
+      if (is >= n || !IsWord(v[static_cast<size_t>(is)], "IS")) continue;
+      int next = NextSig(v, is + 1, n);
+      if (next < n && IsWord(v[static_cast<size_t>(next)], "NOT")) next = NextSig(v, next + 1, n);
+      if (next >= n || !IsWord(v[static_cast<size_t>(next)], "NULL")) continue;
+      const int p = PrevSig(v, i - 1);
+      if (p >= 0 && IsWord(v[static_cast<size_t>(p)], "CAST")) continue;
+      const Token parameter = v[static_cast<size_t>(i)];
+      const std::vector<Token> cast = {Made(TokenKind::Word, QStringLiteral("CAST")),
+                                       Made(TokenKind::Punct, QStringLiteral("(")), parameter,
+                                       Made(TokenKind::Word, QStringLiteral(" AS TEXT")),
+                                       Made(TokenKind::Punct, QStringLiteral(")"))};
+      v.erase(v.begin() + i);
+      v.insert(v.begin() + i, cast.begin(), cast.end());
+      i += static_cast<int>(cast.size()) - 1;
+    }
+  }
 
   QString Emit(const std::vector<Token>& v) const {
     qsizetype size = 16;

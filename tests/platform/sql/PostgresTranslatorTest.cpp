@@ -102,7 +102,7 @@ TEST(PostgresTranslator, BlocksCallTheRoutinesAsFunctions) {
   EXPECT_EQ(steps.join(u'\n').toStdString(),
             "SELECT VORTA.PKG_VORTA__SET_EMPRESA(:EMPRESA)\n"
             "SELECT VORTA.PKG_NOTIFICACAO__CRIAR_JOB_NOTIFICACAO(200001, LOCALTIMESTAMP(0), "
-            "NULLIF(CONCAT('trunc(SYSDATE) + 1 + ', :HORA), ''), :WHAT)\n"
+            "NULLIF(CONCAT('trunc(SYSDATE) + 1 + ', CAST(:HORA AS TEXT)), ''), :WHAT)\n"
             "DELETE FROM VORTA_VEN.X AS P WHERE P.A = NULL\n"
             "SELECT VORTA.SET_NLS_PARAMETERS()");
 }
