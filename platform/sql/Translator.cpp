@@ -151,6 +151,8 @@ class StatementRewriter {
     if (hasConcat_) tokens = Concatenations(tokens);
     if (Pg()) {
       if (hasDecode_) Decodes(tokens);
+      if (hasToChar_) PlainToChar(tokens);
+      NumberLists(tokens);
       SubqueryAliases(tokens);
       TypeNullTests(tokens);
     }
@@ -398,6 +400,7 @@ class StatementRewriter {
           return i;
         }
         if (Pg() && callFollows && EqualsAscii(v, "DECODE")) hasDecode_ = true;
+        if (Pg() && callFollows && EqualsAscii(v, "TO_CHAR")) hasToChar_ = true;
         if (EqualsAscii(v, "MINUS")) {
           out.push_back(Made(TokenKind::Word, QStringLiteral("EXCEPT")));
           return i;
@@ -843,6 +846,69 @@ class StatementRewriter {
     }
   }
 
+  // ---- PostgreSQL: TO_CHAR(x) without a format is the value as text -------------------------
+
+  void PlainToChar(std::vector<Token>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+      if (!IsWord(v[static_cast<size_t>(i)], "TO_CHAR")) continue;
+      const int n = static_cast<int>(v.size());
+      const int open = NextSig(v, i + 1, n);
+      if (open >= n || !IsPunct(v[static_cast<size_t>(open)], u"(")) continue;
+      const std::vector<int> match = Matches(v);
+      const int close = match[static_cast<size_t>(open)];
+      bool comma = false;
+      for (int k = open + 1; k < close && !comma; ++k) {
+        if (IsPunct(v[static_cast<size_t>(k)], u"(")) {
+          k = match[static_cast<size_t>(k)];
+        } else if (IsPunct(v[static_cast<size_t>(k)], u",")) {
+          comma = true;
+        }
+      }
+      if (comma) continue;
+      v[static_cast<size_t>(i)] = Made(TokenKind::Word, QStringLiteral("CAST"));
+      v.insert(v.begin() + close, Made(TokenKind::Word, QStringLiteral(" AS TEXT")));
+    }
+  }
+
+  // ---- PostgreSQL: `column IN (1, 2)` compares as numbers, as Oracle converts a text column
+  // to a number there (a code kept as text, listed as numbers); a number column is unchanged.
+
+  void NumberLists(std::vector<Token>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+      if (!IsWord(v[static_cast<size_t>(i)], "IN")) continue;
+      const int n = static_cast<int>(v.size());
+      const int open = NextSig(v, i + 1, n);
+      if (open >= n || !IsPunct(v[static_cast<size_t>(open)], u"(")) continue;
+      bool numbers = false;
+      int k = NextSig(v, open + 1, n);
+      for (; k < n; k = NextSig(v, k + 1, n)) {
+        const Token& t = v[static_cast<size_t>(k)];
+        if (t.kind == TokenKind::Number) {
+          numbers = true;
+        } else if (!(IsPunct(t, u",") || IsPunct(t, u"-"))) {
+          break;
+        }
+      }
+      if (!numbers || k >= n || !IsPunct(v[static_cast<size_t>(k)], u")")) continue;
+      int last = PrevSig(v, i - 1);
+      if (last >= 0 && IsWord(v[static_cast<size_t>(last)], "NOT")) last = PrevSig(v, last - 1);
+      if (last < 0 || v[static_cast<size_t>(last)].kind != TokenKind::Word ||
+          InList(View(v[static_cast<size_t>(last)]), kExpressionStops)) {
+        continue;
+      }
+      int first = last;
+      for (;;) {
+        const int dot = PrevSig(v, first - 1);
+        if (dot < 0 || !IsPunct(v[static_cast<size_t>(dot)], u".")) break;
+        const int name = PrevSig(v, dot - 1);
+        if (name < 0 || v[static_cast<size_t>(name)].kind != TokenKind::Word) break;
+        first = name;
+      }
+      v.insert(v.begin() + last + 1, Made(TokenKind::Word, QStringLiteral(" AS NUMERIC)")));
+      v.insert(v.begin() + first, Made(TokenKind::Word, QStringLiteral("CAST(")));
+    }
+  }
+
   // ---- PostgreSQL: a subquery in FROM needs an alias, Oracle's does not ----------------------
 
   void SubqueryAliases(std::vector<Token>& v) {
@@ -936,6 +1002,7 @@ class StatementRewriter {
   std::vector<QString> texts_;
   bool hasConcat_ = false;
   bool hasDecode_ = false;
+  bool hasToChar_ = false;
   bool ddl_ = false;
   const std::vector<Token>* cur_ = nullptr;
   std::vector<int> match_;

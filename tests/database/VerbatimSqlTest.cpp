@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DemoDatabase.h"
+#include "PostgresTestServer.h"
 #include "parameters/browse/ParametrosConsulta.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "platform/sql/Translator.h"
@@ -225,6 +226,31 @@ TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
   }
   RecordProperty("statements_sent", static_cast<int>(enviadas.size()));
   sqlite3_close(db);
+
+  // And to a fresh database on the PostgreSQL server, when one is given, through the module's
+  // connection and the translation for PostgreSQL.
+  if (erp::testing::PostgresTestServer::Address().isEmpty()) return;
+  erp::testing::PostgresTestServer servidor;
+  auto pg = servidor.Connect();
+  for (const Enviada& e : enviadas) {
+    SCOPED_TRACE(e.sql.toStdString());
+    erp::db::ParamList params;
+    for (const auto& [name, value] : e.params) params.Set(name, erp::db::Value::FromVariant(value));
+    try {
+      const auto t = erp::sql::TranslatePostgres(e.sql);
+      const QString head = t->sql.trimmed().left(6).toUpper();
+      if (t->kind == erp::sql::Translation::Kind::Statement && head == u"SELECT") {
+        auto cursor = pg->OpenCursor(e.sql, params);
+        std::vector<erp::db::Value> row;
+        while (cursor->Next(row)) {
+        }
+      } else {
+        pg->Execute(e.sql, params);
+      }
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
 }
 
 class ScreenSql : public DemoDatabase {

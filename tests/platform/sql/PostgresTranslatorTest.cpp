@@ -75,6 +75,12 @@ const Rewrite kRewrites[] = {
     {"quoted accented aliases and the program tag kept",
      "select /*PRG#4512*/ ID_LAYOUT_EXP \"Código\" from VORTA_VEN.LAYOUT_EXP WHERE ativo = 1",
      "SELECT /*PRG#4512*/ ID_LAYOUT_EXP \"Código\" FROM VORTA_VEN.LAYOUT_EXP WHERE ATIVO = 1"},
+    {"a column listed against numbers compares as a number; TO_CHAR without format",
+     "SELECT TO_CHAR(M.CODIGO) C FROM VORTA_FIS.M M WHERE M.CODIGO IN (0, 1, 9) AND TIPO NOT IN "
+     "(-1) AND X IN ('A', 'B') AND Y IN (SELECT 1 FROM DUAL)",
+     "SELECT CAST(M.CODIGO AS TEXT) C FROM VORTA_FIS.M M WHERE CAST(M.CODIGO AS NUMERIC) IN (0, "
+     "1, 9) AND CAST(TIPO AS NUMERIC) NOT IN (-1) AND X IN ('A', 'B') AND Y IN (SELECT 1 FROM "
+     "DUAL)"},
     {"DELETE with an alias", "Delete from vorta_ven.x p where p.id = :id",
      "DELETE FROM VORTA_VEN.X AS P WHERE P.ID = :ID"},
 };
