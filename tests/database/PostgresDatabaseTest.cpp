@@ -149,7 +149,6 @@ const Semantics kSemantics[] = {
     {"DECODE default", "SELECT DECODE(3, 1, 'um', 2, 'dois', 'outro') FROM DUAL", "outro"},
     {"LIKE is case-sensitive", "SELECT COUNT(*) FROM DUAL WHERE 'Ação' LIKE 'aç%'", "0"},
     {"UPPER of accented letters", "SELECT UPPER('ação é ü') FROM DUAL", "AÇÃO É Ü"},
-    {"USER is the login", "SELECT USER FROM DUAL", "MARIA.PG"},
     {"TO_CHAR '09' keeps the sign's place", "SELECT '(' || TO_CHAR(5, '09') || ')' FROM DUAL",
      "( 05)"},
     {"hours of a fraction of a day", "SELECT VORTA.CONVERTE_NUMERO_EM_HORAS(0.25) FROM DUAL",
@@ -183,6 +182,7 @@ TEST(PostgresDatabase, GivesOracleAnswersToTheModulesSql) {
     EXPECT_EQ(Text(One(*c, QString::fromUtf8(row.oracle))).toStdString(),
               std::string(row.expected));
   }
+  EXPECT_EQ(Text(One(*c, "SELECT USER FROM DUAL")), server.User().toUpper());
   // Bound values: a number compared with text, empty text bound as null.
   ParamList p;
   p.Set(QStringLiteral("codigo"), Value(QStringLiteral("2")));
@@ -277,8 +277,10 @@ TEST(PostgresDatabase, ChangeLogRecordsChangedColumnsAndHidesPasswords) {
     got << QStringLiteral("%1=%2 by %3 at %4").arg(Text(r[0]), Text(r[1]), Text(r[2]), Text(r[3]));
   }
   EXPECT_EQ(got.join(u'\n').toStdString(),
-            "OBSERVACAO=Nova observação by MARIA.PG at CODIGO_EMPRESA: 1\n"
-            "SENHA_SAFE_TRACE=******** by MARIA.PG at CODIGO_EMPRESA: 1");
+            QStringLiteral("OBSERVACAO=Nova observação by %1 at CODIGO_EMPRESA: 1\n"
+                           "SENHA_SAFE_TRACE=******** by %1 at CODIGO_EMPRESA: 1")
+                .arg(server.User().toUpper())
+                .toStdString());
 }
 
 TEST(PostgresDatabase, LoginsAreRolesWithTheirRights) {
@@ -313,9 +315,11 @@ TEST(PostgresDatabase, LoginsAreRolesWithTheirRights) {
     db.setPassword(server.Server().adminPassword);
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral(
-        "UPDATE ERPDB_USUARIO SET NO_UPDATE = 1 WHERE USUARIO = 'MARIA.PG'; DELETE FROM "
-        "ERPDB_USUARIO_EMPRESA WHERE USUARIO = 'MARIA.PG' AND CODIGO_EMPRESA = 3")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("UPDATE ERPDB_USUARIO SET NO_UPDATE = 1 WHERE USUARIO = '%1'; "
+                              "DELETE FROM ERPDB_USUARIO_EMPRESA WHERE USUARIO = '%1' AND "
+                              "CODIGO_EMPRESA = 3")
+                   .arg(server.User().toUpper())));
     db.close();
   }
   db = QSqlDatabase();
@@ -327,7 +331,7 @@ TEST(PostgresDatabase, LoginsAreRolesWithTheirRights) {
   EXPECT_THROW(c->Execute(QStringLiteral("UPDATE ERPDB_USUARIO SET NO_UPDATE = 0")),
                erp::db::DatabaseError);
   EXPECT_THROW(c->Execute(QStringLiteral("INSERT INTO ERPDB_USUARIO_EMPRESA (USUARIO, "
-                                         "CODIGO_EMPRESA) VALUES ('MARIA.PG', 3)")),
+                                         "CODIGO_EMPRESA) VALUES (USER, 3)")),
                erp::db::DatabaseError);
 }
 

@@ -26,6 +26,9 @@ class PostgresTestServer {
   PostgresTestServer() {
     static int serial = 0;
     name_ = QStringLiteral("erp_teste_%1_%2").arg(getpid()).arg(++serial);
+    // Roles belong to the whole server: each database has a login of its own, so that tests
+    // running at once never change each other's passwords.
+    user_ = QStringLiteral("maria.%1").arg(name_);
     const QString address = Address() + u'/' + name_;
     if (!erp::database::ParsePostgresAddress(address, server_)) {
       throw std::runtime_error("ERP_TEST_POSTGRES is not a postgresql:// address");
@@ -35,7 +38,7 @@ class PostgresTestServer {
     erp::database::SetPostgresPassword(server_, user_, password_);
   }
   ~PostgresTestServer() {
-    // Every connection to the database is closed by now; the roles stay for other runs.
+    // Every connection to the database is closed by now.
     const QString connection = QStringLiteral("erp-test-drop");
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
@@ -47,6 +50,7 @@ class PostgresTestServer {
       if (db.open()) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
+        q.exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(user_.toUpper()));
       }
       db.close();
     }
@@ -80,7 +84,7 @@ class PostgresTestServer {
  private:
   erp::database::PostgresServer server_;
   QString name_;
-  QString user_ = QStringLiteral("maria.pg");
+  QString user_;
   QString password_;
 };
 
