@@ -439,6 +439,18 @@ void Connection::Open() {
     throw DatabaseError(
         QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(message));
   }
+  if (IsPostgres()) {
+    // Another workstation's lock on a row is waited for as long as on the embedded file, then
+    // the statement fails as busy, never hangs.
+    QSqlQuery wait(db_);
+    if (!wait.exec(QStringLiteral("SET lock_timeout = '5s'"))) {
+      const DatabaseError error = QtFailure(wait.lastError());
+      db_.close();
+      db_ = QSqlDatabase();
+      QSqlDatabase::removeDatabase(connectionName_);
+      throw error;
+    }
+  }
   if (IsEmbedded()) {
     const QVariant handle = db_.driver()->handle();
     sqlite_ = *static_cast<sqlite3* const*>(handle.data());

@@ -9,7 +9,9 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <iostream>
 #include <map>
 #include <vector>
 
@@ -219,12 +221,16 @@ TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
       sqlite3_open_v2(fresca.Path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
       SQLITE_OK);
   erp::sql::EmbeddedServices::Install(db, fresca.User(), fresca.Password());
+  QElapsedTimer embedded;
+  embedded.start();
   for (const Enviada& e : enviadas) {
     SCOPED_TRACE(e.sql.toStdString());
     RunOracle(db, e.sql, e.params);
     if (HasFailure()) break;
   }
+  const qint64 embeddedMs = embedded.elapsed();
   RecordProperty("statements_sent", static_cast<int>(enviadas.size()));
+  RecordProperty("embedded_replay_ms", static_cast<int>(embeddedMs));
   sqlite3_close(db);
 
   // And to a fresh database on the PostgreSQL server, when one is given, through the module's
@@ -232,6 +238,8 @@ TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
   if (erp::testing::PostgresTestServer::Address().isEmpty()) return;
   erp::testing::PostgresTestServer servidor;
   auto pg = servidor.Connect();
+  QElapsedTimer postgres;
+  postgres.start();
   for (const Enviada& e : enviadas) {
     SCOPED_TRACE(e.sql.toStdString());
     erp::db::ParamList params;
@@ -251,6 +259,10 @@ TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
       ADD_FAILURE() << error.what();
     }
   }
+  const qint64 postgresMs = postgres.elapsed();
+  RecordProperty("postgres_replay_ms", static_cast<int>(postgresMs));
+  std::cout << "[ replay   ] " << enviadas.size() << " statements: embedded file " << embeddedMs
+            << " ms, PostgreSQL " << postgresMs << " ms\n";
 }
 
 class ScreenSql : public DemoDatabase {
