@@ -216,6 +216,17 @@ void CreatePostgresDatabase(const PostgresServer& server) {
   }
 }
 
+void DropPostgresDatabase(const PostgresServer& server, const QString& login) {
+  AdminConnection admin(server, QStringLiteral("postgres"));
+  admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(server.database),
+             server.database);
+  if (login.isEmpty()) return;
+  QSqlQuery q(admin.Db());
+  q.prepare(QStringLiteral("SELECT format('DROP ROLE IF EXISTS %I', ?)"));
+  q.addBindValue(login.trimmed().toUpper());
+  if (q.exec() && q.next()) admin.Exec(q.value(0).toString(), login);
+}
+
 void SetPostgresPassword(const PostgresServer& server, const QString& user,
                          const QString& password) {
   AdminConnection db(server, server.database);

@@ -33,6 +33,9 @@ void CreatePostgresDatabase(const PostgresServer& server);
 void SetPostgresPassword(const PostgresServer& server, const QString& user,
                          const QString& password);
 
+// Drops the database and, when given, a login made for it alone (a benchmark's, a test's).
+void DropPostgresDatabase(const PostgresServer& server, const QString& login = {});
+
 // The embedded database's script made into PostgreSQL's (tests check the conversion).
 QString PostgresScript(const QString& embeddedScript);
 
