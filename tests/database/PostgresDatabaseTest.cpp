@@ -193,6 +193,24 @@ TEST(PostgresDatabase, GivesOracleAnswersToTheModulesSql) {
                      p))
                 .toStdString(),
             "1");
+  // The search dialog's wrapper: a typed text against a numeric column, LIKE on UPPER.
+  ParamList search;
+  search.Set(QStringLiteral("VALOR"), Value(QStringLiteral("3")));
+  EXPECT_EQ(Text(One(*c,
+                     "SELECT * FROM (SELECT E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão "
+                     "Social\" FROM VORTA_FIS.EMPRESA E ORDER BY E.RAZAO_SOCIAL)\n/* Clausula "
+                     "WHERE */\nWHERE \"Código\" < :VALOR\n/* Clausula ORDER BY */\nORDER BY "
+                     "\"Código\" DESC",
+                     search))
+                .toStdString(),
+            "2");
+  search.Set(QStringLiteral("VALOR"), Value(QStringLiteral("%UBERLÂNDIA%")));
+  EXPECT_EQ(Text(One(*c,
+                     "SELECT COUNT(*) FROM (SELECT RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA) WHERE "
+                     "UPPER(RAZAO_SOCIAL) LIKE :VALOR",
+                     search))
+                .toStdString(),
+            "1");
   // Sequences hand out increasing numbers; an unknown one fails.
   const auto first = One(*c, "SELECT VORTA_VEN.SQ_PARAMETROS_OBS_CERTIFICADO.NEXTVAL FROM DUAL");
   EXPECT_GT(first.AsInteger(), 1000);
