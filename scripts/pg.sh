@@ -45,6 +45,11 @@ create_cluster() {
   fi
   mkdir -p "$dir"
   chmod 0711 "$dir"
+  if [ "$(id -u)" -eq 0 ] && ! runuser -u erp-pg -- test -x "$dir"; then
+    echo "pg.sh: o usuário erp-pg não alcança $dir (uma pasta acima dela o impede);" \
+      "escolha outra com ERP_PG_DIR, por exemplo ERP_PG_DIR=/tmp/erp-pg" >&2
+    exit 1
+  fi
   # The password exists only in this file and, hashed, in the cluster.
   (
     umask 077
