@@ -236,6 +236,18 @@ class StatementRewriter {
     }
   }
 
+  // A quoted name all in upper case is, for Oracle, the unquoted name; PostgreSQL folded the
+  // unquoted names of its schema to lower case, so there it is the quoted lower-case name.
+  void PushQuoted(std::vector<Token>& out, const Token& t) {
+    const QStringView v = View(t);
+    if (!Pg() || v.size() < 3 || v.toString() != v.toString().toUpper() ||
+        v.toString() == v.toString().toLower()) {
+      out.push_back(t);
+      return;
+    }
+    out.push_back(Made(TokenKind::QuotedIdent, v.toString().toLower()));
+  }
+
   // An identifier here would be an alias (after AS, or right after a value).
   bool IsAliasPosition(const std::vector<Token>& raw, int p) const {
     if (p < 0) return false;
@@ -306,6 +318,9 @@ class StatementRewriter {
         case TokenKind::Word:
           i = Word(raw, i, out);
           break;
+        case TokenKind::QuotedIdent:
+          PushQuoted(out, t);
+          break;
         case TokenKind::String:
           // Oracle reads '' as null; PostgreSQL would keep an empty text.
           if (Pg() && t.len == 2) {
@@ -361,6 +376,8 @@ class StatementRewriter {
           const Token& t = raw[static_cast<size_t>(k)];
           if (t.kind == TokenKind::Word) {
             PushWord(out, t);
+          } else if (t.kind == TokenKind::QuotedIdent) {
+            PushQuoted(out, t);
           } else {
             out.push_back(t);
           }

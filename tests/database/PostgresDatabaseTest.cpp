@@ -14,11 +14,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "PostgresTestServer.h"
 #include "database/Database.h"
 #include "database/PostgresDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
+#include "tests/support/PostgresTestServer.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <QElapsedTimer>
 
-#include "PostgresTestServer.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
+#include "tests/support/PostgresTestServer.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "DemoDatabase.h"
-#include "PostgresTestServer.h"
 #include "parameters/browse/ParametrosConsulta.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "platform/sql/Translator.h"
 #include "platform/ui/LookupComboBinding.h"
 #include "tests/parameters/NovaLinhaAceitavel.h"
+#include "tests/support/PostgresTestServer.h"
 #include "tests/support/TelaParametros.h"
 
 using erp::testing::DemoDatabase;

@@ -28,8 +28,10 @@ const Rewrite kRewrites[] = {
     {"package function without parentheses; DUAL kept (orafce's)",
      "select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual",
      "SELECT VORTA.PKG_VORTA__GET_EMPRESA() EMPRESA FROM DUAL"},
-    {"USER is the login in upper case", "select user \"USER\" from dual",
-     "SELECT UPPER(SESSION_USER) \"USER\" FROM DUAL"},
+    {"USER is the login in upper case; a quoted upper-case name is the folded name",
+     "select user \"USER\" from dual order by \"USER\", \"Código\"",
+     "SELECT UPPER(SESSION_USER) \"user\" FROM DUAL ORDER BY \"user\" NULLS LAST, \"Código\" "
+     "NULLS LAST"},
     {"SYSDATE is local time to the second", "SELECT SYSDATE \"Data\" FROM DUAL",
      "SELECT LOCALTIMESTAMP(0) \"Data\" FROM DUAL"},
     {"sequence NEXTVAL on the schema's own sequence",
