@@ -4,6 +4,7 @@
 
 #include <QAtomicInteger>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -182,6 +183,23 @@ DatabaseError SqliteFailure(sqlite3* db) {
 
 DatabaseError QtFailure(const QSqlError& error) {
   return ReportedError(error.text(), error.nativeErrorCode());
+}
+
+// PostgreSQL names the columns of a violated unique key in its detail ("Key (A, B)=(1, 2)") but
+// not the table: that is the table the failed statement writes.
+DatabaseError PostgresFailure(const QSqlError& error, const QString& sql) {
+  DatabaseError e = QtFailure(error);
+  if (e.Failure() != DatabaseFailure::Duplicate) return e;
+  static const QRegularExpression key(QStringLiteral("Key \\(([^)]*)\\)="));
+  static const QRegularExpression target(
+      QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE)\\s+([A-Za-z0-9_$#.]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto k = key.match(e.Message());
+  const auto t = target.match(sql);
+  if (!k.hasMatch() || !t.hasMatch()) return e;
+  QStringList columns;
+  for (const QString& c : k.captured(1).split(QLatin1Char(','))) columns << c.trimmed().toUpper();
+  return DatabaseError::FromDatabase(e.Failure(), e.Message(), t.captured(1).toUpper(), columns);
 }
 
 // A name quoted in a message: long ones by their beginning only.
@@ -642,9 +660,10 @@ int Connection::ExecuteQt(const QString& sql, const ParamList& params) {
         break;
     }
     PrepareQt(q, t->sql, params, true);
-  } else {
-    PrepareQt(q, sql, params, false);
+    if (!q.exec()) throw PostgresFailure(q.lastError(), t->sql);
+    return q.numRowsAffected();
   }
+  PrepareQt(q, sql, params, false);
   if (!q.exec()) throw QtFailure(q.lastError());
   return q.numRowsAffected();
 }
@@ -668,7 +687,7 @@ int Connection::RunPostgresBlock(const std::vector<QString>& steps, const ParamL
     for (const QString& step : steps) {
       QSqlQuery q(db_);
       PrepareQt(q, step, params, true);
-      if (!q.exec()) throw QtFailure(q.lastError());
+      if (!q.exec()) throw PostgresFailure(q.lastError(), step);
       if (!q.isSelect()) changed += std::max(0, q.numRowsAffected());
     }
     if (own) {

@@ -354,3 +354,22 @@ TEST(PostgresDatabase, LoginsAreRolesWithTheirRights) {
 }
 
 }  // namespace
+
+namespace {
+
+// A duplicate key names its table and columns, so that the screen can say it in its own words.
+TEST(PostgresDatabase, ADuplicateNamesItsTableAndColumns) {
+  ERP_REQUIRE_POSTGRES();
+  PostgresTestServer server;
+  auto c = server.Connect();
+  try {
+    c->Execute(QStringLiteral("INSERT INTO vorta_ven.parametros (codigo_empresa) VALUES (1)"));
+    ADD_FAILURE() << "a second row for company 1 was stored";
+  } catch (const erp::db::DatabaseError& e) {
+    EXPECT_EQ(e.Failure(), erp::db::DatabaseFailure::Duplicate);
+    EXPECT_EQ(e.Table().toStdString(), "VORTA_VEN.PARAMETROS");
+    EXPECT_EQ(e.Columns(), QStringList{QStringLiteral("CODIGO_EMPRESA")});
+  }
+}
+
+}  // namespace

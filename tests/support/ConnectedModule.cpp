@@ -9,7 +9,7 @@ ConnectedModule::ConnectedModule(int company,
   erp::db::Connection& c = library_->DBXConnection;
   if (qgetenv("ERP_TEST_MODULE_ON_POSTGRES") == "1" &&
       !erp::testing::PostgresTestServer::Address().isEmpty()) {
-    postgres = std::make_unique<erp::testing::PostgresTestServer>();
+    postgres = std::make_unique<erp::testing::PostgresTestServer>(true, database.User());
     c.SetDriverName(QStringLiteral("QPSQL"));
     c.SetHostName(postgres->Server().host);
     c.SetPort(postgres->Server().port);

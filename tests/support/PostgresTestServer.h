@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QThread>
 #include <memory>
 
 #include "database/PostgresDatabase.h"
@@ -23,41 +25,78 @@ class PostgresTestServer {
   // Empty when the tests are not to run on PostgreSQL.
   static QString Address() { return QString::fromLocal8Bit(qgetenv("ERP_TEST_POSTGRES")); }
 
-  PostgresTestServer() {
+  // `loginAdministersRights`: the test login may also change the rights tables and read the
+  // recorded routine calls, as a test may on the embedded file it owns (a fixture that sets a
+  // user's rights through the module's connection).
+  // `sharedLogin`: the login to use, the same in every database of the run (a fixture whose
+  // tests name their user); its password is derived from the administrator's, so that tests
+  // running at once give it the same one, and it is kept at the end. Without it each database
+  // has a login of its own, dropped with it.
+  explicit PostgresTestServer(bool loginAdministersRights = false,
+                              const QString& sharedLogin = {}) {
     static int serial = 0;
     name_ = QStringLiteral("erp_teste_%1_%2").arg(getpid()).arg(++serial);
-    // Roles belong to the whole server: each database has a login of its own, so that tests
-    // running at once never change each other's passwords.
-    user_ = QStringLiteral("maria.%1").arg(name_);
     const QString address = Address() + u'/' + name_;
     if (!erp::database::ParsePostgresAddress(address, server_)) {
       throw std::runtime_error("ERP_TEST_POSTGRES is not a postgresql:// address");
     }
     erp::database::CreatePostgresDatabase(server_);
-    password_ = QStringLiteral("Pg-%1").arg(QRandomGenerator::system()->generate64(), 0, 36);
-    erp::database::SetPostgresPassword(server_, user_, password_);
+    if (sharedLogin.isEmpty()) {
+      user_ = QStringLiteral("maria.%1").arg(name_);
+      password_ = QStringLiteral("Pg-%1").arg(QRandomGenerator::system()->generate64(), 0, 36);
+    } else {
+      user_ = sharedLogin;
+      shared_ = true;
+      password_ = QStringLiteral("Pg-") +
+                  QString::fromLatin1(QCryptographicHash::hash(
+                                          (server_.adminPassword + u'|' + sharedLogin).toUtf8(),
+                                          QCryptographicHash::Sha256)
+                                          .toHex()
+                                          .left(32));
+    }
+    // Two runs defining one shared role at the same moment can collide: the later one tries again.
+    for (int attempt = 1;; ++attempt) {
+      try {
+        erp::database::SetPostgresPassword(server_, user_, password_);
+        break;
+      } catch (const std::exception&) {
+        if (attempt == 5) throw;
+        QThread::msleep(50);
+      }
+    }
+    if (loginAdministersRights) {
+      AdminExec(name_, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ERPDB_USUARIO, "
+                                      "ERPDB_USUARIO_EMPRESA, ERPDB_CHAMADA_ROTINA TO \"%1\"")
+                           .arg(user_.toUpper()));
+    }
   }
   ~PostgresTestServer() {
     // Every connection to the database is closed by now.
-    const QString connection = QStringLiteral("erp-test-drop");
+    erp::database::DropPostgresDatabase(server_, shared_ ? QString() : user_);
+  }
+  PostgresTestServer(const PostgresTestServer&) = delete;
+  PostgresTestServer& operator=(const PostgresTestServer&) = delete;
+
+  // Runs statements as the administrator on a database of the server; true when they ran.
+  bool AdminExec(const QString& database, const QString& sql) const {
+    const QString connection = QStringLiteral("erp-test-admin");
+    bool ran = false;
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
       db.setHostName(server_.host);
       db.setPort(server_.port);
-      db.setDatabaseName(QStringLiteral("postgres"));
+      db.setDatabaseName(database);
       db.setUserName(server_.adminUser);
       db.setPassword(server_.adminPassword);
       if (db.open()) {
         QSqlQuery q(db);
-        q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
-        q.exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(user_.toUpper()));
+        ran = q.exec(sql);
       }
       db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    return ran;
   }
-  PostgresTestServer(const PostgresTestServer&) = delete;
-  PostgresTestServer& operator=(const PostgresTestServer&) = delete;
 
   const erp::database::PostgresServer& Server() const { return server_; }
   const QString& User() const { return user_; }
@@ -86,6 +125,7 @@ class PostgresTestServer {
   QString name_;
   QString user_;
   QString password_;
+  bool shared_ = false;
 };
 
 }  // namespace erp::testing
