@@ -222,7 +222,7 @@ void DropPostgresDatabase(const PostgresServer& server, const QString& login) {
              server.database);
   if (login.isEmpty()) return;
   QSqlQuery q(admin.Db());
-  q.prepare(QStringLiteral("SELECT format('DROP ROLE IF EXISTS %I', ?)"));
+  q.prepare(QStringLiteral("SELECT format('DROP ROLE IF EXISTS %I', CAST(? AS TEXT))"));
   q.addBindValue(login.trimmed().toUpper());
   if (q.exec() && q.next()) admin.Exec(q.value(0).toString(), login);
 }

@@ -55,12 +55,16 @@ class PostgresTestServer {
                                           .left(32));
     }
     // Two runs defining one shared role at the same moment can collide: the later one tries again.
+    // A database whose login cannot be made is not left behind.
     for (int attempt = 1;; ++attempt) {
       try {
         erp::database::SetPostgresPassword(server_, user_, password_);
         break;
       } catch (const std::exception&) {
-        if (attempt == 5) throw;
+        if (attempt == 5) {
+          erp::database::DropPostgresDatabase(server_, shared_ ? QString() : user_);
+          throw;
+        }
         QThread::msleep(50);
       }
     }
