@@ -61,11 +61,11 @@ class PostgresTestServer {
         erp::database::SetPostgresPassword(server_, user_, password_);
         break;
       } catch (const std::exception&) {
-        if (attempt == 5) {
+        if (attempt == 20) {
           erp::database::DropPostgresDatabase(server_, shared_ ? QString() : user_);
           throw;
         }
-        QThread::msleep(50);
+        QThread::msleep(20 + QRandomGenerator::global()->bounded(180));
       }
     }
     if (loginAdministersRights) {
