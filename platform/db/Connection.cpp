@@ -4,6 +4,7 @@
 
 #include <QAtomicInteger>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -182,6 +183,23 @@ DatabaseError SqliteFailure(sqlite3* db) {
 
 DatabaseError QtFailure(const QSqlError& error) {
   return ReportedError(error.text(), error.nativeErrorCode());
+}
+
+// PostgreSQL names the columns of a violated unique key in its detail ("Key (A, B)=(1, 2)") but
+// not the table: that is the table the failed statement writes.
+DatabaseError PostgresFailure(const QSqlError& error, const QString& sql) {
+  DatabaseError e = QtFailure(error);
+  if (e.Failure() != DatabaseFailure::Duplicate) return e;
+  static const QRegularExpression key(QStringLiteral("Key \\(([^)]*)\\)="));
+  static const QRegularExpression target(
+      QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE)\\s+([A-Za-z0-9_$#.]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto k = key.match(e.Message());
+  const auto t = target.match(sql);
+  if (!k.hasMatch() || !t.hasMatch()) return e;
+  QStringList columns;
+  for (const QString& c : k.captured(1).split(QLatin1Char(','))) columns << c.trimmed().toUpper();
+  return DatabaseError::FromDatabase(e.Failure(), e.Message(), t.captured(1).toUpper(), columns);
 }
 
 // A name quoted in a message: long ones by their beginning only.
@@ -372,13 +390,20 @@ class SqliteCursor : public Cursor {
   bool hasRow_ = false;
 };
 
+// PostgreSQL folds unquoted names to lower case where Oracle folds them to upper case: a name
+// all in lower case is such a name, and is reported as Oracle would ("Data" stays as written).
+QString OracleColumnName(const QString& name, bool postgres) {
+  if (!postgres || name != name.toLower()) return name;
+  return name.toUpper();
+}
+
 class QtCursor : public Cursor {
  public:
-  explicit QtCursor(QSqlQuery&& q) : q_(std::move(q)) {
+  QtCursor(QSqlQuery&& q, bool postgres) : q_(std::move(q)) {
     const QSqlRecord rec = q_.record();
     for (int i = 0; i < rec.count(); ++i) {
       ColumnDesc c;
-      c.name = rec.fieldName(i);
+      c.name = OracleColumnName(rec.fieldName(i), postgres);
       const auto t = rec.field(i).metaType().id();
       if (t == QMetaType::QDateTime || t == QMetaType::QDate) {
         c.type = FieldType::DateTime;
@@ -439,7 +464,8 @@ void Connection::Open() {
   db_ = QSqlDatabase::addDatabase(driver_, connectionName_);
   db_.setDatabaseName(database_);
   if (!IsEmbedded()) {
-    db_.setUserName(user_);
+    // The ERP's logins are upper case, as Oracle's; the PostgreSQL roles are named so.
+    db_.setUserName(IsPostgres() ? user_.trimmed().toUpper() : user_);
     db_.setPassword(password_);
     if (!host_.isEmpty()) db_.setHostName(host_);
     if (port_ > 0) db_.setPort(port_);
@@ -460,6 +486,18 @@ void Connection::Open() {
     QSqlDatabase::removeDatabase(connectionName_);
     throw DatabaseError(
         QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(message));
+  }
+  if (IsPostgres()) {
+    // Another workstation's lock on a row is waited for as long as on the embedded file, then
+    // the statement fails as busy, never hangs.
+    QSqlQuery wait(db_);
+    if (!wait.exec(QStringLiteral("SET lock_timeout = '5s'"))) {
+      const DatabaseError error = QtFailure(wait.lastError());
+      db_.close();
+      db_ = QSqlDatabase();
+      QSqlDatabase::removeDatabase(connectionName_);
+      throw error;
+    }
   }
   if (IsEmbedded()) {
     const QVariant handle = db_.driver()->handle();
@@ -582,29 +620,122 @@ int Connection::ExecuteSqlite(const QString& sql, const ParamList& params) {
   return sqlite3_changes(sqlite_);
 }
 
-static void PrepareQt(QSqlQuery& q, const QString& sql, const ParamList& params) {
+// Whether `sql` names the parameter `name` (":NAME" not followed by more of a name).
+static bool HoldsParameter(const QString& sql, const QString& name) {
+  for (qsizetype at = sql.indexOf(name); at >= 0; at = sql.indexOf(name, at + 1)) {
+    const qsizetype after = at + name.size();
+    if (after >= sql.size()) return true;
+    const QChar c = sql[after];
+    if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'#') return true;
+  }
+  return false;
+}
+
+// Binds the parameters. The translated text names them in upper case, and only those it holds
+// are bound (a driver that emulates named parameters counts every bound value).
+static void PrepareQt(QSqlQuery& q, const QString& sql, const ParamList& params, bool translated) {
   if (!q.prepare(sql)) throw QtFailure(q.lastError());
   for (std::size_t i = 0; i < params.Count(); ++i) {
     const auto& p = params.At(i);
     QVariant v = p.value.ToVariant();
     if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) v = QVariant();
-    q.bindValue(QLatin1Char(':') + p.name, v);
+    if (translated) {
+      const QString name = QLatin1Char(':') + p.name.toUpper();
+      if (!HoldsParameter(sql, name)) continue;
+      q.bindValue(name, v);
+    } else {
+      q.bindValue(QLatin1Char(':') + p.name, v);
+    }
+  }
+}
+
+static std::shared_ptr<const erp::sql::Translation> TranslatePg(const QString& sql) {
+  try {
+    return erp::sql::TranslatePostgres(sql);
+  } catch (const erp::sql::TranslationError& e) {
+    throw DatabaseError(QString::fromUtf8(e.what()));
   }
 }
 
 std::unique_ptr<Cursor> Connection::OpenQtCursor(const QString& sql, const ParamList& params) {
   QSqlQuery q(db_);
   q.setForwardOnly(true);
-  PrepareQt(q, sql, params);
+  q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+  if (IsPostgres()) {
+    const auto t = TranslatePg(sql);
+    if (t->kind != erp::sql::Translation::Kind::Statement) {
+      throw DatabaseError(QStringLiteral("A instrução não devolve linhas."));
+    }
+    PrepareQt(q, t->sql, params, true);
+  } else {
+    PrepareQt(q, sql, params, false);
+  }
   if (!q.exec()) throw QtFailure(q.lastError());
-  return std::make_unique<QtCursor>(std::move(q));
+  return std::make_unique<QtCursor>(std::move(q), IsPostgres());
 }
 
 int Connection::ExecuteQt(const QString& sql, const ParamList& params) {
   QSqlQuery q(db_);
-  PrepareQt(q, sql, params);
+  if (IsPostgres()) {
+    const auto t = TranslatePg(sql);
+    switch (t->kind) {
+      case erp::sql::Translation::Kind::NoOp:
+        return 0;
+      case erp::sql::Translation::Kind::Block: {
+        std::vector<QString> steps;
+        for (const auto& step : t->steps) steps.push_back(step.sql);
+        return RunPostgresBlock(steps, params);
+      }
+      case erp::sql::Translation::Kind::Statement:
+        break;
+    }
+    PrepareQt(q, t->sql, params, true);
+    if (!q.exec()) throw PostgresFailure(q.lastError(), t->sql);
+    return q.numRowsAffected();
+  }
+  PrepareQt(q, sql, params, false);
   if (!q.exec()) throw QtFailure(q.lastError());
   return q.numRowsAffected();
+}
+
+// A block succeeds or fails as a whole, as an Oracle call does: inside the caller's transaction
+// under a savepoint, otherwise in a transaction of its own. It reports the rows its own
+// statements changed.
+int Connection::RunPostgresBlock(const std::vector<QString>& steps, const ParamList& params) {
+  const bool own = !inTransaction_;
+  auto command = [this](const QString& text) {
+    QSqlQuery c(db_);
+    if (!c.exec(text)) throw QtFailure(c.lastError());
+  };
+  if (own) {
+    if (!db_.transaction()) throw QtFailure(db_.lastError());
+  } else {
+    command(QStringLiteral("SAVEPOINT ERPDB_BLOCO"));
+  }
+  int changed = 0;
+  try {
+    for (const QString& step : steps) {
+      QSqlQuery q(db_);
+      PrepareQt(q, step, params, true);
+      if (!q.exec()) throw PostgresFailure(q.lastError(), step);
+      if (!q.isSelect()) changed += std::max(0, q.numRowsAffected());
+    }
+    if (own) {
+      if (!db_.commit()) throw QtFailure(db_.lastError());
+    } else {
+      command(QStringLiteral("RELEASE SAVEPOINT ERPDB_BLOCO"));
+    }
+  } catch (...) {
+    if (own) {
+      db_.rollback();
+    } else {
+      QSqlQuery undo(db_);
+      undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ERPDB_BLOCO"));
+      undo.exec(QStringLiteral("RELEASE SAVEPOINT ERPDB_BLOCO"));
+    }
+    throw;
+  }
+  return changed;
 }
 
 void Connection::RunCommand(const char* command) {

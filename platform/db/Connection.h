@@ -88,6 +88,8 @@ class Connection {
   void Close();
   bool Connected() const { return open_; }
   bool IsEmbedded() const { return driver_ == QLatin1String("QSQLITE"); }
+  // PostgreSQL: statements are translated for it and blocks run step by step.
+  bool IsPostgres() const { return driver_ == QLatin1String("QPSQL"); }
 
   // Runs a SELECT and returns a cursor over its rows.
   std::unique_ptr<Cursor> OpenCursor(const QString& sql, const ParamList& params = {});
@@ -122,6 +124,7 @@ class Connection {
   int ExecuteSqlite(const QString& sql, const ParamList& params);
   std::unique_ptr<Cursor> OpenQtCursor(const QString& sql, const ParamList& params);
   int ExecuteQt(const QString& sql, const ParamList& params);
+  int RunPostgresBlock(const std::vector<QString>& steps, const ParamList& params);
   void RunCommand(const char* sqliteCommand);
 
   QString driver_ = QStringLiteral("QSQLITE");

@@ -123,7 +123,7 @@ constexpr std::array<std::string_view, 18> kBlockRefused = {
 
 class StatementRewriter {
  public:
-  explicit StatementRewriter(QStringView src) : src_(src) {}
+  StatementRewriter(QStringView src, Dialect dialect) : src_(src), dialect_(dialect) {}
 
   QStringView View(const Token& t) const {
     return t.text >= 0 ? QStringView(texts_[static_cast<size_t>(t.text)]) : src_.mid(t.pos, t.len);
@@ -149,6 +149,13 @@ class StatementRewriter {
   QString Statement(const std::vector<Token>& raw) {
     std::vector<Token> tokens = Names(raw, true);
     if (hasConcat_) tokens = Concatenations(tokens);
+    if (Pg()) {
+      if (hasDecode_) Decodes(tokens);
+      if (hasToChar_) PlainToChar(tokens);
+      NumberLists(tokens);
+      SubqueryAliases(tokens);
+      TypeNullTests(tokens);
+    }
     NullOrdering(tokens);
     DmlAlias(tokens);
     return Emit(tokens);
@@ -158,6 +165,8 @@ class StatementRewriter {
   QString Expression(const std::vector<Token>& raw) {
     std::vector<Token> tokens = Names(raw, false);
     if (hasConcat_) tokens = Concatenations(tokens);
+    if (Pg() && hasDecode_) Decodes(tokens);
+    if (Pg()) TypeNullTests(tokens);
     return Emit(tokens).trimmed();
   }
 
@@ -225,6 +234,18 @@ class StatementRewriter {
     } else {
       out.push_back(t);
     }
+  }
+
+  // A quoted name all in upper case is, for Oracle, the unquoted name; PostgreSQL folded the
+  // unquoted names of its schema to lower case, so there it is the quoted lower-case name.
+  void PushQuoted(std::vector<Token>& out, const Token& t) {
+    const QStringView v = View(t);
+    if (!Pg() || v.size() < 3 || v.toString() != v.toString().toUpper() ||
+        v.toString() == v.toString().toLower()) {
+      out.push_back(t);
+      return;
+    }
+    out.push_back(Made(TokenKind::QuotedIdent, v.toString().toLower()));
   }
 
   // An identifier here would be an alias (after AS, or right after a value).
@@ -297,6 +318,17 @@ class StatementRewriter {
         case TokenKind::Word:
           i = Word(raw, i, out);
           break;
+        case TokenKind::QuotedIdent:
+          PushQuoted(out, t);
+          break;
+        case TokenKind::String:
+          // Oracle reads '' as null; PostgreSQL would keep an empty text.
+          if (Pg() && t.len == 2) {
+            out.push_back(Made(TokenKind::Word, QStringLiteral("NULL")));
+          } else {
+            out.push_back(t);
+          }
+          break;
         default:
           out.push_back(t);
           break;
@@ -344,6 +376,8 @@ class StatementRewriter {
           const Token& t = raw[static_cast<size_t>(k)];
           if (t.kind == TokenKind::Word) {
             PushWord(out, t);
+          } else if (t.kind == TokenKind::QuotedIdent) {
+            PushQuoted(out, t);
           } else {
             out.push_back(t);
           }
@@ -365,13 +399,25 @@ class StatementRewriter {
           if (end >= 0) return end;
         }
         if (EqualsAscii(v, "SYSDATE") && !callFollows) {
-          out.push_back(Made(TokenKind::Word, QStringLiteral("SYSDATE()")));
+          // Local time to the second, as Oracle's DATE.
+          out.push_back(Made(TokenKind::Word, Pg() ? QStringLiteral("LOCALTIMESTAMP(0)")
+                                                   : QStringLiteral("SYSDATE()")));
           return i;
         }
         if (EqualsAscii(v, "USER") && !callFollows) {
-          out.push_back(Made(TokenKind::Word, QStringLiteral("ORA_USER()")));
+          // The login, in upper case as Oracle names its users.
+          out.push_back(Made(TokenKind::Word, Pg() ? QStringLiteral("UPPER(SESSION_USER)")
+                                                   : QStringLiteral("ORA_USER()")));
           return i;
         }
+        if (Pg() && callFollows && EqualsAscii(v, "NVL")) {
+          // orafce's NVL cannot choose its types for a bound parameter; COALESCE can, and with
+          // '' read as null it gives Oracle's answer.
+          out.push_back(Made(TokenKind::Word, QStringLiteral("COALESCE")));
+          return i;
+        }
+        if (Pg() && callFollows && EqualsAscii(v, "DECODE")) hasDecode_ = true;
+        if (Pg() && callFollows && EqualsAscii(v, "TO_CHAR")) hasToChar_ = true;
         if (EqualsAscii(v, "MINUS")) {
           out.push_back(Made(TokenKind::Word, QStringLiteral("EXCEPT")));
           return i;
@@ -404,7 +450,9 @@ class StatementRewriter {
     if (last == u"CURRVAL") throw TranslationError("CURRVAL of a sequence");
     for (const SqlRoutine& routine : kSqlFunctions) {
       if (EqualsAscii(full, routine.oracleName)) {
-        out.push_back(Made(TokenKind::Word, ToQString(routine.sqliteName)));
+        out.push_back(Made(TokenKind::Word, Pg()
+                                                ? PostgresRoutineName(ToQString(routine.oracleName))
+                                                : ToQString(routine.sqliteName)));
         if (!callFollows) {
           out.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
           out.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
@@ -428,13 +476,14 @@ class StatementRewriter {
                             IsWord(raw[static_cast<size_t>(p)], "REFERENCES")));
     const bool call = callFollows && !tableContext;
     if (IsErpSchema(names[0])) {
+      // The embedded file has one flat name per object; PostgreSQL has the schemas themselves.
+      const QString joint = Pg() ? QStringLiteral(".") : QStringLiteral("__");
       if (!call && count == 2) {
-        out.push_back(Made(TokenKind::Word, names[0] + QStringLiteral("__") + names[1]));
+        out.push_back(Made(TokenKind::Word, names[0] + joint + names[1]));
         return j;
       }
       if (!call && count == 3 && !names[1].startsWith(u"PKG_")) {
-        out.push_back(
-            Made(TokenKind::Word, names[0] + QStringLiteral("__") + names[1] + u'.' + names[2]));
+        out.push_back(Made(TokenKind::Word, names[0] + joint + names[1] + u'.' + names[2]));
         return j;
       }
       throw TranslationError("unknown routine " + ToStd(full));
@@ -471,7 +520,9 @@ class StatementRewriter {
     if (close >= n || !IsPunct(raw[static_cast<size_t>(close)], u")")) return -1;
     for (const TableRoutine& table : kTableFunctions) {
       if (EqualsAscii(full, table.oracleName)) {
-        out.push_back(Made(TokenKind::Word, ToQString(table.tableName)));
+        QString name = ToQString(table.tableName);
+        if (Pg()) name.replace(name.indexOf(QStringLiteral("__")), 2, QStringLiteral("."));
+        out.push_back(Made(TokenKind::Word, name));
         return close;
       }
     }
@@ -629,11 +680,20 @@ class StatementRewriter {
     auto operand = [this](std::pair<int, int> range) {
       std::vector<Token> v;
       Process(range.first, range.second, v);
+      // PostgreSQL cannot type a bare parameter given to CONCAT; Oracle's || reads it as text.
+      if (Pg()) TypeLoneParameter(v);
       return v;
     };
     auto wrap = [this](std::vector<std::vector<Token>>& args) {
       std::vector<Token> v;
-      v.push_back(Made(TokenKind::Word, QStringLiteral("ORA_CONCAT")));
+      // PostgreSQL's CONCAT skips nulls as Oracle's || does; an all-null or empty result is
+      // null in Oracle, hence the NULLIF.
+      if (Pg()) {
+        v.push_back(Made(TokenKind::Word, QStringLiteral("NULLIF")));
+        v.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
+      }
+      v.push_back(
+          Made(TokenKind::Word, Pg() ? QStringLiteral("CONCAT") : QStringLiteral("ORA_CONCAT")));
       v.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
       for (size_t k = 0; k < args.size(); ++k) {
         if (k > 0) {
@@ -643,6 +703,12 @@ class StatementRewriter {
         v.insert(v.end(), args[k].begin(), args[k].end());
       }
       v.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      if (Pg()) {
+        v.push_back(Made(TokenKind::Punct, QStringLiteral(",")));
+        v.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+        v.push_back(Made(TokenKind::String, QStringLiteral("''")));
+        v.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      }
       args.clear();
       return v;
     };
@@ -731,6 +797,209 @@ class StatementRewriter {
     }
   }
 
+  // ---- PostgreSQL: DECODE(e, s1, r1, ..., [d]) becomes a CASE (NULL matches NULL, as in
+  // Oracle). orafce's DECODE cannot choose its types for bound parameters.
+
+  void Decodes(std::vector<Token>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+      if (!IsWord(v[static_cast<size_t>(i)], "DECODE")) continue;
+      const int n = static_cast<int>(v.size());
+      const int open = NextSig(v, i + 1, n);
+      if (open >= n || !IsPunct(v[static_cast<size_t>(open)], u"(")) continue;
+      const std::vector<int> match = Matches(v);
+      const int close = match[static_cast<size_t>(open)];
+      std::vector<std::vector<Token>> args(1);
+      for (int k = open + 1; k < close; ++k) {
+        const Token& t = v[static_cast<size_t>(k)];
+        if (IsPunct(t, u"(")) {
+          const int m = match[static_cast<size_t>(k)];
+          args.back().insert(args.back().end(), v.begin() + k, v.begin() + m + 1);
+          k = m;
+        } else if (IsPunct(t, u",")) {
+          args.emplace_back();
+        } else {
+          args.back().push_back(t);
+        }
+      }
+      if (args.size() < 3)
+        throw At(TranslationError("DECODE with fewer than 3 arguments"),
+                 v[static_cast<size_t>(i)].pos);
+      std::vector<Token> out;
+      auto word = [&](const char* w) {
+        out.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+        out.push_back(Made(TokenKind::Word, QString::fromLatin1(w)));
+        out.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+      };
+      auto group = [&](const std::vector<Token>& a) {
+        size_t b = 0;
+        size_t e = a.size();
+        while (b < e && a[b].kind == TokenKind::Space) ++b;
+        while (e > b && a[e - 1].kind == TokenKind::Space) --e;
+        out.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
+        out.insert(out.end(), a.begin() + static_cast<std::ptrdiff_t>(b),
+                   a.begin() + static_cast<std::ptrdiff_t>(e));
+        out.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      };
+      out.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
+      out.push_back(Made(TokenKind::Word, QStringLiteral("CASE")));
+      size_t k = 1;
+      for (; k + 1 < args.size(); k += 2) {
+        word("WHEN");
+        group(args[0]);
+        word("IS NOT DISTINCT FROM");
+        group(args[k]);
+        word("THEN");
+        group(args[k + 1]);
+      }
+      if (k < args.size()) {
+        word("ELSE");
+        group(args[k]);
+      }
+      out.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+      out.push_back(Made(TokenKind::Word, QStringLiteral("END")));
+      out.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      v.erase(v.begin() + i, v.begin() + close + 1);
+      v.insert(v.begin() + i, out.begin(), out.end());
+    }
+  }
+
+  // ---- PostgreSQL: TO_CHAR(x) without a format is the value as text -------------------------
+
+  void PlainToChar(std::vector<Token>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+      if (!IsWord(v[static_cast<size_t>(i)], "TO_CHAR")) continue;
+      const int n = static_cast<int>(v.size());
+      const int open = NextSig(v, i + 1, n);
+      if (open >= n || !IsPunct(v[static_cast<size_t>(open)], u"(")) continue;
+      const std::vector<int> match = Matches(v);
+      const int close = match[static_cast<size_t>(open)];
+      bool comma = false;
+      for (int k = open + 1; k < close && !comma; ++k) {
+        if (IsPunct(v[static_cast<size_t>(k)], u"(")) {
+          k = match[static_cast<size_t>(k)];
+        } else if (IsPunct(v[static_cast<size_t>(k)], u",")) {
+          comma = true;
+        }
+      }
+      if (comma) continue;
+      v[static_cast<size_t>(i)] = Made(TokenKind::Word, QStringLiteral("CAST"));
+      v.insert(v.begin() + close, Made(TokenKind::Word, QStringLiteral(" AS TEXT")));
+    }
+  }
+
+  // ---- PostgreSQL: `column IN (1, 2)` compares as numbers, as Oracle converts a text column
+  // to a number there (a code kept as text, listed as numbers); a number column is unchanged.
+
+  void NumberLists(std::vector<Token>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+      if (!IsWord(v[static_cast<size_t>(i)], "IN")) continue;
+      const int n = static_cast<int>(v.size());
+      const int open = NextSig(v, i + 1, n);
+      if (open >= n || !IsPunct(v[static_cast<size_t>(open)], u"(")) continue;
+      bool numbers = false;
+      int k = NextSig(v, open + 1, n);
+      for (; k < n; k = NextSig(v, k + 1, n)) {
+        const Token& t = v[static_cast<size_t>(k)];
+        if (t.kind == TokenKind::Number) {
+          numbers = true;
+        } else if (!(IsPunct(t, u",") || IsPunct(t, u"-"))) {
+          break;
+        }
+      }
+      if (!numbers || k >= n || !IsPunct(v[static_cast<size_t>(k)], u")")) continue;
+      int last = PrevSig(v, i - 1);
+      if (last >= 0 && IsWord(v[static_cast<size_t>(last)], "NOT")) last = PrevSig(v, last - 1);
+      if (last < 0 || v[static_cast<size_t>(last)].kind != TokenKind::Word ||
+          InList(View(v[static_cast<size_t>(last)]), kExpressionStops)) {
+        continue;
+      }
+      int first = last;
+      for (;;) {
+        const int dot = PrevSig(v, first - 1);
+        if (dot < 0 || !IsPunct(v[static_cast<size_t>(dot)], u".")) break;
+        const int name = PrevSig(v, dot - 1);
+        if (name < 0 || v[static_cast<size_t>(name)].kind != TokenKind::Word) break;
+        first = name;
+      }
+      v.insert(v.begin() + last + 1, Made(TokenKind::Word, QStringLiteral(" AS NUMERIC)")));
+      v.insert(v.begin() + first, Made(TokenKind::Word, QStringLiteral("CAST(")));
+    }
+  }
+
+  // ---- PostgreSQL: a subquery in FROM needs an alias, Oracle's does not ----------------------
+
+  void SubqueryAliases(std::vector<Token>& v) {
+    static constexpr std::array<std::string_view, 16> kAfterSource = {
+        "WHERE", "ORDER", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT", "MINUS",
+        "JOIN",  "LEFT",  "RIGHT", "INNER",  "CROSS", "FULL",      "ON",     "CONNECT"};
+    int serial = 0;
+    for (int i = 0; i < static_cast<int>(v.size()); ++i) {
+      if (!IsPunct(v[static_cast<size_t>(i)], u"(")) continue;
+      const int p = PrevSig(v, i - 1);
+      if (p < 0 ||
+          !(IsWord(v[static_cast<size_t>(p)], "FROM") || IsWord(v[static_cast<size_t>(p)], "JOIN")))
+        continue;
+      const int n = static_cast<int>(v.size());
+      const int first = NextSig(v, i + 1, n);
+      if (first >= n || !(IsWord(v[static_cast<size_t>(first)], "SELECT") ||
+                          IsWord(v[static_cast<size_t>(first)], "WITH")))
+        continue;
+      const int close = Matches(v)[static_cast<size_t>(i)];
+      const int next = NextSig(v, close + 1, n);
+      const bool aliased =
+          next < n && (v[static_cast<size_t>(next)].kind == TokenKind::QuotedIdent ||
+                       (v[static_cast<size_t>(next)].kind == TokenKind::Word &&
+                        !InList(View(v[static_cast<size_t>(next)]), kAfterSource)));
+      if (aliased) continue;
+      const Token alias =
+          Made(TokenKind::Word, QStringLiteral(" ORA_SUBCONSULTA_%1").arg(++serial));
+      v.insert(v.begin() + close + 1, alias);
+    }
+  }
+
+  bool Pg() const { return dialect_ == Dialect::Postgres; }
+
+  // `:P` alone becomes `CAST(:P AS TEXT)`.
+  void TypeLoneParameter(std::vector<Token>& v) {
+    int only = -1;
+    for (int k = 0; k < static_cast<int>(v.size()); ++k) {
+      if (!IsSignificant(v[static_cast<size_t>(k)])) continue;
+      if (only >= 0 || v[static_cast<size_t>(k)].kind != TokenKind::Parameter) return;
+      only = k;
+    }
+    if (only < 0) return;
+    const Token parameter = v[static_cast<size_t>(only)];
+    v.erase(v.begin() + only);
+    const std::vector<Token> cast = {Made(TokenKind::Word, QStringLiteral("CAST")),
+                                     Made(TokenKind::Punct, QStringLiteral("(")), parameter,
+                                     Made(TokenKind::Word, QStringLiteral(" AS TEXT")),
+                                     Made(TokenKind::Punct, QStringLiteral(")"))};
+    v.insert(v.begin() + only, cast.begin(), cast.end());
+  }
+
+  // `:P IS [NOT] NULL`: PostgreSQL cannot type the parameter; its null-ness is the same as text.
+  void TypeNullTests(std::vector<Token>& v) {
+    for (int i = 0; i < static_cast<int>(v.size()); ++i) {
+      if (v[static_cast<size_t>(i)].kind != TokenKind::Parameter) continue;
+      const int n = static_cast<int>(v.size());
+      const int is = NextSig(v, i + 1, n);
+      if (is >= n || !IsWord(v[static_cast<size_t>(is)], "IS")) continue;
+      int next = NextSig(v, is + 1, n);
+      if (next < n && IsWord(v[static_cast<size_t>(next)], "NOT")) next = NextSig(v, next + 1, n);
+      if (next >= n || !IsWord(v[static_cast<size_t>(next)], "NULL")) continue;
+      const int p = PrevSig(v, i - 1);
+      if (p >= 0 && IsWord(v[static_cast<size_t>(p)], "CAST")) continue;
+      const Token parameter = v[static_cast<size_t>(i)];
+      const std::vector<Token> cast = {Made(TokenKind::Word, QStringLiteral("CAST")),
+                                       Made(TokenKind::Punct, QStringLiteral("(")), parameter,
+                                       Made(TokenKind::Word, QStringLiteral(" AS TEXT")),
+                                       Made(TokenKind::Punct, QStringLiteral(")"))};
+      v.erase(v.begin() + i);
+      v.insert(v.begin() + i, cast.begin(), cast.end());
+      i += static_cast<int>(cast.size()) - 1;
+    }
+  }
+
   QString Emit(const std::vector<Token>& v) const {
     qsizetype size = 16;
     for (const Token& t : v) size += t.len + 12;
@@ -746,8 +1015,11 @@ class StatementRewriter {
   }
 
   QStringView src_;
+  Dialect dialect_;
   std::vector<QString> texts_;
   bool hasConcat_ = false;
+  bool hasDecode_ = false;
+  bool hasToChar_ = false;
   bool ddl_ = false;
   const std::vector<Token>* cur_ = nullptr;
   std::vector<int> match_;
@@ -759,14 +1031,15 @@ class StatementRewriter {
 // Anonymous blocks: `BEGIN step; step; ... END;` where a step is a procedure call, one DML
 // statement, COMMIT (dropped: the caller's transaction commits once) or NULL.
 
-QString TranslateStatementText(const QString& text) {
-  StatementRewriter rewriter(text);
+QString TranslateStatementText(const QString& text, Dialect dialect) {
+  StatementRewriter rewriter(text, dialect);
   return rewriter.Statement(Tokenize(text));
 }
 
 class BlockParser {
  public:
-  BlockParser(const QString& text, const std::vector<Token>& raw) : text_(text), raw_(raw) {}
+  BlockParser(const QString& text, const std::vector<Token>& raw, Dialect dialect)
+      : text_(text), raw_(raw), dialect_(dialect) {}
 
   std::vector<BlockStep> Parse(int begin) {
     const int n = static_cast<int>(raw_.size());
@@ -847,7 +1120,7 @@ class BlockParser {
     if (word == u"INSERT" || word == u"UPDATE" || word == u"DELETE") {
       BlockStep step;
       step.kind = BlockStep::Kind::Statement;
-      step.sql = TranslateStatementText(Text(first, last));
+      step.sql = TranslateStatementText(Text(first, last), dialect_);
       steps_.push_back(std::move(step));
       return false;
     }
@@ -918,6 +1191,13 @@ class BlockParser {
                              std::to_string(procedure->arguments) + " argument(s), not " +
                              std::to_string(step.arguments.size()));
     }
+    if (dialect_ == Dialect::Postgres) {
+      // The ERP's procedures are functions on PostgreSQL, called by a SELECT that the driver can
+      // prepare with its parameters bound.
+      step.kind = BlockStep::Kind::Statement;
+      step.sql = QStringLiteral("SELECT ") + PostgresRoutineName(ToQString(procedure->oracleName)) +
+                 u'(' + step.arguments.join(QStringLiteral(", ")) + u')';
+    }
     steps_.push_back(std::move(step));
   }
 
@@ -925,12 +1205,13 @@ class BlockParser {
     const int first = NextSig(b, e);
     if (first >= e) throw TranslationError("empty argument in a procedure call");
     const QString text = Text(first, LastSig(b, e));
-    StatementRewriter rewriter(text);
+    StatementRewriter rewriter(text, dialect_);
     step.arguments.push_back(rewriter.Expression(Tokenize(text)));
   }
 
   const QString& text_;
   const std::vector<Token>& raw_;
+  Dialect dialect_;
   std::vector<BlockStep> steps_;
 };
 
@@ -961,7 +1242,7 @@ void CheckNesting(QStringView sql, const std::vector<Token>& raw) {
   }
 }
 
-std::shared_ptr<const Translation> Translate(const QString& sql) {
+std::shared_ptr<const Translation> Translate(Dialect dialect, const QString& sql) {
   auto result = std::make_shared<Translation>();
   const std::vector<Token> raw = Tokenize(sql);
   CheckNesting(sql, raw);
@@ -981,7 +1262,7 @@ std::shared_ptr<const Translation> Translate(const QString& sql) {
       !(second >= n || wordAt(second, "TRANSACTION") || wordAt(second, "DEFERRED") ||
         wordAt(second, "IMMEDIATE") || wordAt(second, "EXCLUSIVE"))) {
     result->kind = Translation::Kind::Block;
-    result->steps = BlockParser(sql, raw).Parse(first);
+    result->steps = BlockParser(sql, raw, dialect).Parse(first);
     return result;
   }
   if (wordAt(first, "DECLARE")) throw TranslationError("DECLARE block");
@@ -992,7 +1273,7 @@ std::shared_ptr<const Translation> Translate(const QString& sql) {
     return result;
   }
   result->kind = Translation::Kind::Statement;
-  StatementRewriter rewriter(sql);
+  StatementRewriter rewriter(sql, dialect);
   result->sql = rewriter.Statement(raw);
   return result;
 }
@@ -1006,9 +1287,10 @@ struct Cache {
   std::unordered_map<QString, std::shared_ptr<const Translation>, TextHash> map;
 };
 
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
+// One cache per target.
+Cache& TheCache(Dialect dialect) {
+  static Cache caches[2];
+  return caches[dialect == Dialect::Postgres ? 1 : 0];
 }
 
 // Texts with pasted values (a job number, a company) are all distinct; the cache is emptied
@@ -1017,14 +1299,14 @@ constexpr size_t kCacheLimit = 4096;
 
 }  // namespace
 
-std::shared_ptr<const Translation> TranslateForSqlite(const QString& oracleSql) {
-  Cache& cache = TheCache();
+std::shared_ptr<const Translation> TranslateFor(Dialect dialect, const QString& oracleSql) {
+  Cache& cache = TheCache(dialect);
   {
     std::shared_lock lock(cache.mutex);
     const auto it = cache.map.find(oracleSql);
     if (it != cache.map.end()) return it->second;
   }
-  std::shared_ptr<const Translation> translation = Translate(oracleSql);
+  std::shared_ptr<const Translation> translation = Translate(dialect, oracleSql);
   // A SET ROLE text carries the role's password: it is not kept as a key of the cache.
   if (translation->kind == Translation::Kind::NoOp) return translation;
   std::unique_lock lock(cache.mutex);
@@ -1036,10 +1318,19 @@ QString EmbeddedTableName(const QString& oracleName) {
   return oracleName.toUpper().replace(QLatin1Char('.'), QStringLiteral("__"));
 }
 
+QString PostgresRoutineName(QStringView oracleName) {
+  QString name = Upper(oracleName);
+  const qsizetype dot = name.indexOf(u'.');
+  if (dot < 0) return name;
+  return name.left(dot + 1) + name.mid(dot + 1).replace(u'.', QStringLiteral("__"));
+}
+
 void ClearTranslationCache() {
-  Cache& cache = TheCache();
-  std::unique_lock lock(cache.mutex);
-  cache.map.clear();
+  for (Dialect dialect : {Dialect::Sqlite, Dialect::Postgres}) {
+    Cache& cache = TheCache(dialect);
+    std::unique_lock lock(cache.mutex);
+    cache.map.clear();
+  }
 }
 
 }  // namespace erp::sql

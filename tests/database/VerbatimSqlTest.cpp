@@ -9,7 +9,9 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <iostream>
 #include <map>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/sql/Translator.h"
 #include "platform/ui/LookupComboBinding.h"
 #include "tests/parameters/NovaLinhaAceitavel.h"
+#include "tests/support/PostgresTestServer.h"
 #include "tests/support/TelaParametros.h"
 
 using erp::testing::DemoDatabase;
@@ -218,13 +221,48 @@ TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
       sqlite3_open_v2(fresca.Path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
       SQLITE_OK);
   erp::sql::EmbeddedServices::Install(db, fresca.User(), fresca.Password());
+  QElapsedTimer embedded;
+  embedded.start();
   for (const Enviada& e : enviadas) {
     SCOPED_TRACE(e.sql.toStdString());
     RunOracle(db, e.sql, e.params);
     if (HasFailure()) break;
   }
+  const qint64 embeddedMs = embedded.elapsed();
   RecordProperty("statements_sent", static_cast<int>(enviadas.size()));
+  RecordProperty("embedded_replay_ms", static_cast<int>(embeddedMs));
   sqlite3_close(db);
+
+  // And to a fresh database on the PostgreSQL server, when one is given, through the module's
+  // connection and the translation for PostgreSQL.
+  if (erp::testing::PostgresTestServer::Address().isEmpty()) return;
+  erp::testing::PostgresTestServer servidor;
+  auto pg = servidor.Connect();
+  QElapsedTimer postgres;
+  postgres.start();
+  for (const Enviada& e : enviadas) {
+    SCOPED_TRACE(e.sql.toStdString());
+    erp::db::ParamList params;
+    for (const auto& [name, value] : e.params) params.Set(name, erp::db::Value::FromVariant(value));
+    try {
+      const auto t = erp::sql::TranslatePostgres(e.sql);
+      const QString head = t->sql.trimmed().left(6).toUpper();
+      if (t->kind == erp::sql::Translation::Kind::Statement && head == u"SELECT") {
+        auto cursor = pg->OpenCursor(e.sql, params);
+        std::vector<erp::db::Value> row;
+        while (cursor->Next(row)) {
+        }
+      } else {
+        pg->Execute(e.sql, params);
+      }
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+  const qint64 postgresMs = postgres.elapsed();
+  RecordProperty("postgres_replay_ms", static_cast<int>(postgresMs));
+  std::cout << "[ replay   ] " << enviadas.size() << " statements: embedded file " << embeddedMs
+            << " ms, PostgreSQL " << postgresMs << " ms\n";
 }
 
 class ScreenSql : public DemoDatabase {

@@ -7,9 +7,20 @@ ConnectedModule::ConnectedModule(int company,
   qputenv("ERP_VENDAS_ROLE_PASSWORD", kTestRolePassword);
   library_ = std::make_unique<TGlobal_Library>();
   erp::db::Connection& c = library_->DBXConnection;
-  c.SetDatabaseName(database.Path());
-  c.SetUserName(database.User());
-  c.SetPassword(database.Password());
+  if (qgetenv("ERP_TEST_MODULE_ON_POSTGRES") == "1" &&
+      !erp::testing::PostgresTestServer::Address().isEmpty()) {
+    postgres = std::make_unique<erp::testing::PostgresTestServer>(true, database.User());
+    c.SetDriverName(QStringLiteral("QPSQL"));
+    c.SetHostName(postgres->Server().host);
+    c.SetPort(postgres->Server().port);
+    c.SetDatabaseName(postgres->Server().database);
+    c.SetUserName(postgres->User());
+    c.SetPassword(postgres->Password());
+  } else {
+    c.SetDatabaseName(database.Path());
+    c.SetUserName(database.User());
+    c.SetPassword(database.Password());
+  }
   c.SetParam(QStringLiteral("DEFAULT COMPANY"), QString::number(company));
   if (beforeOpen) beforeOpen(c);
   c.Open();
@@ -18,6 +29,8 @@ ConnectedModule::ConnectedModule(int company,
 
 ConnectedModule::~ConnectedModule() {
   if (Global_Library == library_.get()) Global_Library = nullptr;
+  // The connection is closed before the server's database is dropped.
+  library_.reset();
 }
 
 void ConnectedModule::Exec(const QString& sql, const erp::db::ParamList& params) {

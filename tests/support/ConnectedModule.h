@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "globals/Global_Library.h"
+#include "tests/support/PostgresTestServer.h"
 #include "tests/support/TempDatabase.h"
 
 namespace erp::test {
@@ -29,6 +30,10 @@ class ConnectedModule {
   erp::db::Value Scalar(const QString& sql, const erp::db::ParamList& params = {});
 
   TempDatabase database;
+  // With ERP_TEST_MODULE_ON_POSTGRES=1 and a server in ERP_TEST_POSTGRES, the module is connected
+  // to a fresh database on that server instead of the file (tests that read the file itself do
+  // not hold then).
+  std::unique_ptr<erp::testing::PostgresTestServer> postgres;
 
  private:
   std::unique_ptr<TGlobal_Library> library_;

@@ -7,6 +7,11 @@
 //                            ERPDB_PASSWORD), reads one Oracle-dialect statement from standard
 //                            input, runs it and prints the rows as tab-separated text
 //
+// FILE may also be a PostgreSQL server's database, postgresql://[ADMIN@]HOST[:PORT]/DB: create
+// makes the database there (the administrator's password in the file named by
+// ERPDB_ADMIN_PASSWORD_FILE, or in ERPDB_ADMIN_PASSWORD; the administrator defaults to erpadmin),
+// passwd makes or changes a login role, sql logs in as USER on that database.
+//
 // Errors go to standard error, with a non-zero exit status. Passwords are never echoed or printed.
 
 #include <termios.h>
@@ -22,6 +27,7 @@
 #include <vector>
 
 #include "database/Database.h"
+#include "database/PostgresDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
 #include "platform/sql/Translator.h"
@@ -30,7 +36,7 @@ namespace {
 
 int Usage() {
   std::cerr << "uso:\n"
-               "  erpdb create ARQUIVO\n"
+               "  erpdb create ARQUIVO|postgresql://[ADMIN@]SERVIDOR[:PORTA]/BANCO\n"
                "  erpdb passwd ARQUIVO USUARIO   (senha lida da entrada padrão)\n"
                "  erpdb sql ARQUIVO USUARIO      (senha em ERPDB_PASSWORD; instrução lida da "
                "entrada padrão)\n";
@@ -113,7 +119,15 @@ int RunSql(const QString& file, const QString& user) {
   }
 
   erp::db::Connection connection;
-  connection.SetDatabaseName(file);
+  erp::database::PostgresServer server;
+  if (erp::database::ParsePostgresAddress(file, server)) {
+    connection.SetDriverName(QStringLiteral("QPSQL"));
+    connection.SetHostName(server.host);
+    connection.SetPort(server.port);
+    connection.SetDatabaseName(server.database);
+  } else {
+    connection.SetDatabaseName(file);
+  }
   connection.SetUserName(user);
   connection.SetPassword(QString::fromUtf8(password));
   connection.Open();
@@ -148,13 +162,23 @@ int main(int argc, char** argv) {
   const QString command = args[1];
   const QString file = args[2];
   try {
+    erp::database::PostgresServer server;
+    const bool postgres = command != u"sql" && erp::database::ParsePostgresAddress(file, server);
     if (command == u"create" && args.size() == 3) {
-      erp::database::CreateDatabase(file);
+      if (postgres) {
+        erp::database::CreatePostgresDatabase(server);
+      } else {
+        erp::database::CreateDatabase(file);
+      }
       return 0;
     }
     if (command == u"passwd" && args.size() == 4) {
       const QString password = ReadOneLineStdin();
-      erp::database::SetPassword(file, args[3], password);
+      if (postgres) {
+        erp::database::SetPostgresPassword(server, args[3], password);
+      } else {
+        erp::database::SetPassword(file, args[3], password);
+      }
       return 0;
     }
     if (command == u"sql" && args.size() == 4) return RunSql(file, args[3]);
