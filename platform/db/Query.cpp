@@ -88,22 +88,19 @@ void Query::Open() {
     throw StateError(QStringLiteral("O conjunto de dados %1 não tem conexão.").arg(name_));
   }
   Fire(BeforeOpen);
-  RowPtr first;
-  std::unique_ptr<Cursor> cursor;
-  if (rowSql_.isEmpty()) {
-    cursor = connection_->OpenCursor(SQLText(), params_);
-    BuildFields(cursor->Columns());
-  } else {
-    cursor = OpenListed(first);
-  }
   rows_.clear();
   changeLog_.clear();
-  if (first) rows_.push_back(std::move(first));
-  cursor_ = std::move(cursor);
-  if (fetchOnDemand_) {
-    FetchMore(64);
+  if (rowSql_.isEmpty()) {
+    auto cursor = connection_->OpenCursor(SQLText(), params_);
+    BuildFields(cursor->Columns());
+    cursor_ = std::move(cursor);
+    if (fetchOnDemand_) {
+      FetchMore(64);
+    } else {
+      FetchAll();
+    }
   } else {
-    FetchAll();
+    OpenListed();  // every listed row at once: a row read whole needs the connection to itself
   }
   recNo_ = 0;
   bof_ = true;
@@ -115,12 +112,15 @@ void Query::Open() {
   Fire(AfterScroll);
 }
 
-std::unique_ptr<Cursor> Query::OpenListed(RowPtr& first) {
+void Query::OpenListed() {
+  // The list is read to its end before the whole row is: a connection keeps one result open at a
+  // time (PostgreSQL's and Oracle's drivers drop a pending result when another statement runs).
   auto list = connection_->OpenCursor(SQLText(), params_);
-  const std::vector<ColumnDesc>& columns = list->Columns();
-  std::vector<Value> listed;
-  const bool any = list->Next(listed);
-  ParamList keys;
+  const std::vector<ColumnDesc> columns = list->Columns();
+  std::vector<std::vector<Value>> listed;
+  for (std::vector<Value> values; list->Next(values); values = {}) listed.push_back(values);
+  list.reset();
+  std::vector<std::size_t> keyAt;
   for (const QString& key : rowKeys_) {
     std::size_t at = 0;
     while (at < columns.size() && columns[at].name.compare(key, Qt::CaseInsensitive) != 0) ++at;
@@ -128,13 +128,22 @@ std::unique_ptr<Cursor> Query::OpenListed(RowPtr& first) {
       throw Error(
           QStringLiteral("%1: a chave '%2' não está entre as colunas listadas.").arg(name_, key));
     }
-    keys.Set(key, any ? listed[at] : Value());
+    keyAt.push_back(at);
   }
   // Read with the first row's key, or with no key when the list is empty: the fields come from
   // the whole row either way.
+  ParamList keys;
+  for (std::size_t k = 0; k < keyAt.size(); ++k) {
+    keys.Set(rowKeys_[static_cast<qsizetype>(k)],
+             listed.empty() ? Value() : listed.front()[keyAt[k]]);
+  }
   rowReads_ = 1;
-  auto whole = connection_->OpenCursor(rowSql_, keys);
-  BuildFields(whole->Columns());
+  std::vector<Value> firstWhole;
+  {
+    auto whole = connection_->OpenCursor(rowSql_, keys);
+    BuildFields(whole->Columns());
+    if (!whole->Next(firstWhole)) firstWhole.clear();
+  }
   listedAt_.assign(fields_.size(), -1);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const Field* f = FindField(columns[i].name);
@@ -144,19 +153,18 @@ std::unique_ptr<Cursor> Query::OpenListed(RowPtr& first) {
     }
     listedAt_[static_cast<std::size_t>(f->index_)] = static_cast<int>(i);
   }
-  if (any) {
-    first = std::make_shared<Row>();
-    std::vector<Value> values;
-    if (whole->Next(values)) {
-      first->cur = std::move(values);
+  for (std::size_t r = 0; r < listed.size(); ++r) {
+    auto row = std::make_shared<Row>();
+    if (r == 0 && !firstWhole.empty()) {
+      row->cur = std::move(firstWhole);
     } else {
-      first->cur = std::move(listed);
-      first->partial = true;
+      row->cur = std::move(listed[r]);
+      row->partial = true;  // holds the listed columns only
     }
-    first->orig = first->cur;
-    first->blobTouched.assign(fields_.size(), false);
+    row->orig = row->cur;
+    row->blobTouched.assign(fields_.size(), false);
+    rows_.push_back(std::move(row));
   }
-  return list;
 }
 
 void Query::ReadWhole(Row& row) const {
@@ -216,7 +224,6 @@ int Query::FetchMore(int count) {
       break;
     }
     auto row = std::make_shared<Row>();
-    row->partial = !rowSql_.isEmpty();  // holds the listed columns only
     row->orig = values;
     row->cur = std::move(values);
     row->blobTouched.assign(fields_.size(), false);

@@ -51,7 +51,8 @@ class Query {
   // after the key fields (separated by ';'). The data set has the fields of `rowSql`, and a listed
   // row is read whole, by its key, the first time one of its other columns is asked for: its
   // value, an edit, a delete, a Locate on it. The first row is read whole when the data set
-  // opens, so that computed columns get their types from a real row. An empty `rowSql` ends it.
+  // opens, so that computed columns get their types from a real row. Every listed row is read at
+  // open (fetching on demand does not apply). An empty `rowSql` ends it.
   void SetRowSQL(const QString& rowSql, const QString& keyFields);
   const QString& RowSQL() const { return rowSql_; }
   // Statements that read rows whole since the data set opened (the first row's included).
@@ -188,7 +189,7 @@ class Query {
   void NotifyDataSet();
   void FetchAll();
   void BuildFields(const std::vector<ColumnDesc>& cols);
-  std::unique_ptr<Cursor> OpenListed(RowPtr& first);
+  void OpenListed();
   void ReadWhole(Row& row) const;
   // Where a field's value is in the row's values (a partial row holds the listed columns only);
   // reads the row whole when the field is not listed.
