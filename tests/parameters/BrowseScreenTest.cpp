@@ -53,6 +53,9 @@ class BrowseScreenTest : public ::testing::Test {
 // Rows are listed only for companies the user may see and that exist in the fiscal company
 // table; the Multi CT-e account of another company hides nothing.
 TEST_F(BrowseScreenTest, ListsOnlyPermittedCompaniesWithACompanyRow) {
+  // Each case rebuilds an embedded file and sets the user's companies in its own tables; on the
+  // server a login's companies are set through its routines (tested with the server's logins).
+  if (module.postgres) GTEST_SKIP() << "each case builds an embedded database of its own";
   struct Case {
     const char* what;
     std::vector<const char*> setup;

@@ -700,15 +700,24 @@ TEST_F(GeraisEstoquePedidoTest, ExpeditionFormUsersAndAFailedAdd) {
     Query& list = *e.Consulta(QStringLiteral("Q_UsuarioFormaExpedicao"));
     ASSERT_EQ(list.RecordCount(), 1);
 
-    // The database refuses the row: its new key is the key of the user already there.
-    tela.module.Exec(
-        QStringLiteral("UPDATE ERPDB_SEQUENCIA SET ULTIMO_VALOR = 0 "
-                       "WHERE NOME = 'VORTA_VEN.SQ_USUARIO_FORMA_EXPEDICAO'"));
+    // The database refuses the row: another company's row already holds the key the sequence
+    // gives next.
+    const qint64 proxima =
+        tela.module
+            .Scalar(QStringLiteral("SELECT VORTA_VEN.SQ_USUARIO_FORMA_EXPEDICAO.NEXTVAL FROM DUAL"))
+            .AsInteger() +
+        1;
+    const QString ocupa = QStringLiteral(
+                              "INSERT INTO VORTA_VEN.USUARIO_FORMA_EXPEDICAO "
+                              "(ID_USUARIO_FORMA_EXPEDICAO, CODIGO_EMPRESA, USUARIO) VALUES (%1, "
+                              "2, 'OUTRO.USUARIO')")
+                              .arg(proxima);
+    tela.module.Exec(ocupa);
     Pesquisa(Botao(e, "btn_adicionarUsuarioExpedicao"), QStringLiteral("Usuário"),
              Value("JOAO.SOUZA"));
-    tela.module.Exec(
-        QStringLiteral("UPDATE ERPDB_SEQUENCIA SET ULTIMO_VALOR = 1000 "
-                       "WHERE NOME = 'VORTA_VEN.SQ_USUARIO_FORMA_EXPEDICAO'"));
+    tela.module.Exec(QStringLiteral("DELETE FROM VORTA_VEN.USUARIO_FORMA_EXPEDICAO WHERE "
+                                    "ID_USUARIO_FORMA_EXPEDICAO = %1")
+                         .arg(proxima));
     EXPECT_EQ(tela.messages.Texts(MessageKind::Error).size(), 1u) << "the database's error";
     EXPECT_EQ(Conta(usuarios), 1);
     EXPECT_EQ(list.RecordCount(), 1);

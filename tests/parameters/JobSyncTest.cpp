@@ -405,7 +405,9 @@ TEST_F(JobSyncTest, ARowTheDatabaseRefusesFailsTheSave) {
   });
   EXPECT_EQ(r, Resultado::Falhou);
   EXPECT_EQ(erro, QStringLiteral("Já existem parâmetros para a empresa 1."));
-  EXPECT_TRUE(messages.Shown().back().details.contains(QLatin1String("UNIQUE")))
+  // The database's own words under "Detalhes" (each database says it its way).
+  EXPECT_TRUE(
+      messages.Shown().back().details.contains(QLatin1String("unique"), Qt::CaseInsensitive))
       << messages.Shown().back().details.toStdString();
   EXPECT_TRUE(aberto);
   EXPECT_TRUE(emEdicao);
