@@ -107,6 +107,11 @@ start() {
   # Oracle's functions (NVL, DECODE, DUAL, the date helpers) in every database created later.
   PGPASSWORD=$(cat "$pwfile") "$bin/psql" -X -q -h 127.0.0.1 -p "$port" -U "$superuser" \
     -d template1 -v ON_ERROR_STOP=1 -c 'CREATE EXTENSION IF NOT EXISTS orafce' >/dev/null
+  # The role every login of the ERP's databases belongs to, made once here, so that databases
+  # created at the same time (a parallel test run) do not race to make it.
+  PGPASSWORD=$(cat "$pwfile") "$bin/psql" -X -q -h 127.0.0.1 -p "$port" -U "$superuser" \
+    -d postgres -v ON_ERROR_STOP=1 -c "DO \$\$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE
+    rolname = 'vorta_user') THEN CREATE ROLE vorta_user NOLOGIN; END IF; END \$\$" >/dev/null
   status
 }
 

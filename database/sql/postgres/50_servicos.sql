@@ -193,7 +193,12 @@ BEGIN
   IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = login) THEN
     EXECUTE format('ALTER ROLE %I LOGIN PASSWORD %L', login, P_SENHA);
   ELSE
-    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', login, P_SENHA);
+    BEGIN
+      EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', login, P_SENHA);
+    EXCEPTION WHEN duplicate_object OR unique_violation THEN
+      -- made meanwhile by the same login's definition in another database
+      EXECUTE format('ALTER ROLE %I LOGIN PASSWORD %L', login, P_SENHA);
+    END;
   END IF;
   EXECUTE format('GRANT vorta_user TO %I', login);
   EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), login);
@@ -213,10 +218,16 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION ERPDB_DEFINE_LOGIN(TEXT, TEXT) FROM PUBLIC;
 
+-- Roles belong to the whole server: another database being created at the same time may make it
+-- first.
 DO $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'vorta_user') THEN
-    CREATE ROLE vorta_user NOLOGIN;
+    BEGIN
+      CREATE ROLE vorta_user NOLOGIN;
+    EXCEPTION WHEN duplicate_object OR unique_violation THEN
+      NULL;
+    END;
   END IF;
 END $$;
 
