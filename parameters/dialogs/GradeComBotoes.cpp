@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "framework/C_DetailGridXE.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Icons.h"
@@ -45,6 +48,42 @@ void SoSair(TCF_DetailGridXE& form) {
   for (QAction* a : form.ToolBar1->actions()) {
     if (a->isSeparator()) a->setVisible(false);
   }
+}
+
+void MostraColunas(erp::db::Query& lista, const QString& chave,
+                   std::initializer_list<std::pair<const char*, const char*>> mostradas) {
+  for (const auto& f : lista.Fields()) {
+    const QString nome = f->FieldName();
+    f->SetVisible(false);
+    if (nome.compare(chave, Qt::CaseInsensitive) == 0) {
+      f->SetFlags(erp::db::pfInUpdate | erp::db::pfInWhere | erp::db::pfInKey);
+      continue;
+    }
+    f->SetFlags(erp::db::pfInUpdate);
+    for (const auto& [coluna, titulo] : mostradas) {
+      if (nome == QLatin1String(coluna)) {
+        f->SetFlags(0);
+        f->SetVisible(true);
+        f->SetDisplayLabel(QString::fromUtf8(titulo));
+      }
+    }
+  }
+}
+
+void GravaJa(erp::db::Query& lista, const std::function<void()>& reabre) {
+  erp::db::Connection& c = *lista.GetConnection();
+  const bool propria = !c.InTransaction();
+  if (propria) c.StartTransaction();
+  try {
+    if (lista.ApplyUpdates() > 0) throw lista.UpdateError();
+    if (propria) c.Commit();
+  } catch (...) {
+    if (propria && c.InTransaction()) c.Rollback();
+    lista.CancelUpdates();
+    reabre();
+    throw;
+  }
+  if (propria) lista.CommitUpdates();
 }
 
 }  // namespace erp::parameters::dialogs

@@ -119,20 +119,9 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::FormShow() {
 
 // "Nome Computador" and "Estação de Trabalho"; only the permission's own columns are written.
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::Configura() {
-  for (const auto& f : Q_ParametrosEstacao.Fields()) {
-    const QString nome = f->FieldName();
-    f->SetVisible(false);
-    if (nome.compare(kChave, Qt::CaseInsensitive) == 0) {
-      f->SetFlags(erp::db::pfInUpdate | erp::db::pfInWhere | erp::db::pfInKey);
-    } else if (nome == QLatin1String("ESTACAO") || nome == QLatin1String("NOME_ALIAS")) {
-      f->SetFlags(0);
-      f->SetVisible(true);
-      f->SetDisplayLabel(nome == QLatin1String("ESTACAO") ? QStringLiteral("Nome Computador")
-                                                          : QStringLiteral("Estação de Trabalho"));
-    } else {
-      f->SetFlags(erp::db::pfInUpdate);
-    }
-  }
+  erp::parameters::dialogs::MostraColunas(
+      Q_ParametrosEstacao, kChave,
+      {{"ESTACAO", "Nome Computador"}, {"NOME_ALIAS", "Estação de Trabalho"}});
 }
 
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::Reabre() {
@@ -141,20 +130,7 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::Reabre() {
 }
 
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::GravaJa() {
-  Query& q = Q_ParametrosEstacao;
-  erp::db::Connection& c = *q.GetConnection();
-  const bool propria = !c.InTransaction();
-  if (propria) c.StartTransaction();
-  try {
-    if (q.ApplyUpdates() > 0) throw q.UpdateError();
-    if (propria) c.Commit();
-  } catch (...) {
-    if (propria && c.InTransaction()) c.Rollback();
-    q.CancelUpdates();
-    Reabre();
-    throw;
-  }
-  if (propria) q.CommitUpdates();
+  erp::parameters::dialogs::GravaJa(Q_ParametrosEstacao, [this] { Reabre(); });
 }
 
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnAdicionarProdutoClick() {

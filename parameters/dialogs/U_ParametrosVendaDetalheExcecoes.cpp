@@ -95,20 +95,9 @@ void TF_ParametrosVendaDetalheExcecoes::FormShow() {
 
 // "Produto" and "Descrição"; only the exception's own columns are written.
 void TF_ParametrosVendaDetalheExcecoes::Configura() {
-  for (const auto& f : Q_ParametrosProdutoExpedicao.Fields()) {
-    const QString nome = f->FieldName();
-    f->SetVisible(false);
-    if (nome.compare(kChave, Qt::CaseInsensitive) == 0) {
-      f->SetFlags(erp::db::pfInUpdate | erp::db::pfInWhere | erp::db::pfInKey);
-    } else if (nome == QLatin1String("CODIGO_PRODUTO") || nome == QLatin1String("DESCRICAO")) {
-      f->SetFlags(0);
-      f->SetVisible(true);
-      f->SetDisplayLabel(nome == QLatin1String("CODIGO_PRODUTO") ? QStringLiteral("Produto")
-                                                                 : QStringLiteral("Descrição"));
-    } else {
-      f->SetFlags(erp::db::pfInUpdate);
-    }
-  }
+  erp::parameters::dialogs::MostraColunas(
+      Q_ParametrosProdutoExpedicao, kChave,
+      {{"CODIGO_PRODUTO", "Produto"}, {"DESCRICAO", "Descrição"}});
 }
 
 void TF_ParametrosVendaDetalheExcecoes::Reabre() {
@@ -119,20 +108,7 @@ void TF_ParametrosVendaDetalheExcecoes::Reabre() {
 }
 
 void TF_ParametrosVendaDetalheExcecoes::GravaJa() {
-  Query& q = Q_ParametrosProdutoExpedicao;
-  erp::db::Connection& c = *q.GetConnection();
-  const bool propria = !c.InTransaction();
-  if (propria) c.StartTransaction();
-  try {
-    if (q.ApplyUpdates() > 0) throw q.UpdateError();
-    if (propria) c.Commit();
-  } catch (...) {
-    if (propria && c.InTransaction()) c.Rollback();
-    q.CancelUpdates();
-    Reabre();
-    throw;
-  }
-  if (propria) q.CommitUpdates();
+  erp::parameters::dialogs::GravaJa(Q_ParametrosProdutoExpedicao, [this] { Reabre(); });
 }
 
 void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick() {
