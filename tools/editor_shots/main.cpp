@@ -19,11 +19,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <cstdio>
 
-#include "database/Database.h"
-#include "globals/Global_Library.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheComparaEmpresas.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
@@ -32,6 +29,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
+#include "tools/support/ShotsDatabase.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -63,21 +61,8 @@ int main(int argc, char** argv) {
   const QString out = !args.isEmpty() ? args.first() : QStringLiteral(ERP_SCREENSHOT_DIR);
   QDir().mkpath(out);
 
-  // A role password of the right form: the embedded database does not check it.
-  qputenv("ERP_VENDAS_ROLE_PASSWORD", "SH0TSR0LEPASSW0RD000000000001");
-  QTemporaryDir dir;
-  const QString path = dir.path() + QStringLiteral("/shots.db");
-  const QString password = QStringLiteral("shots-%1").arg(QCoreApplication::applicationPid());
-  erp::database::CreateDatabase(path);
-  erp::database::SetPassword(path, QStringLiteral("SHOTS"), password);
-  TGlobal_Library library;
-  library.DBXConnection.SetDatabaseName(path);
-  library.DBXConnection.SetUserName(QStringLiteral("SHOTS"));
-  library.DBXConnection.SetPassword(password);
-  library.DBXConnection.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-  library.DBXConnection.Open();
-  Global_Library = &library;
-  for (const QString& sql : statements) library.DBXConnection.Execute(sql);
+  erp::tools::ShotsDatabase shots;
+  for (const QString& sql : statements) shots.Db().Execute(sql);
 
   int saved = 0;
   {
@@ -102,7 +87,6 @@ int main(int argc, char** argv) {
         saveDialog(dialog);
       });
       screen.btnCompara->click();
-      Global_Library = nullptr;
       std::printf("%d screenshots saved in %s\n", saved, qPrintable(out));
       return saved > 0 ? 0 : 1;
     }
@@ -163,7 +147,6 @@ int main(int argc, char** argv) {
       screen.btnAlteraClick();
     }
   }
-  Global_Library = nullptr;
   std::printf("%d screenshots saved in %s\n", saved, qPrintable(out));
   return saved > 0 ? 0 : 1;
 }

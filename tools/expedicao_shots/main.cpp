@@ -12,18 +12,16 @@
 #include <QDir>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <cstdio>
 
-#include "database/Database.h"
-#include "globals/Global_Library.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/PropertyGrid.h"
+#include "tools/support/ShotsDatabase.h"
 
 namespace {
 
@@ -58,21 +56,8 @@ int main(int argc, char** argv) {
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ERP_SCREENSHOT_DIR);
   QDir().mkpath(out);
 
-  // A role password of the right form: the embedded database does not check it.
-  qputenv("ERP_VENDAS_ROLE_PASSWORD", "SH0TSR0LEPASSW0RD000000000001");
-  QTemporaryDir dir;
-  const QString path = dir.path() + QStringLiteral("/shots.db");
-  const QString password = QStringLiteral("shots-%1").arg(QCoreApplication::applicationPid());
-  erp::database::CreateDatabase(path);
-  erp::database::SetPassword(path, QStringLiteral("SHOTS"), password);
-  TGlobal_Library library;
-  library.DBXConnection.SetDatabaseName(path);
-  library.DBXConnection.SetUserName(QStringLiteral("SHOTS"));
-  library.DBXConnection.SetPassword(password);
-  library.DBXConnection.SetParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-  library.DBXConnection.Open();
-  for (const char* sql : kPreparo) library.DBXConnection.Execute(QString::fromUtf8(sql));
-  Global_Library = &library;
+  erp::tools::ShotsDatabase shots;
+  for (const char* sql : kPreparo) shots.Db().Execute(QString::fromUtf8(sql));
 
   int saved = 0;
   {
@@ -146,7 +131,6 @@ int main(int argc, char** argv) {
     });
     screen.btnAlteraClick();
   }
-  Global_Library = nullptr;
   std::printf("%d screenshots saved in %s\n", saved, qPrintable(out));
   return saved > 0 ? 0 : 1;
 }
