@@ -120,7 +120,7 @@ void Query::OpenListed() {
   std::vector<std::vector<Value>> listed;
   for (std::vector<Value> values; list->Next(values); values = {}) listed.push_back(values);
   list.reset();
-  std::vector<std::size_t> keyAt;
+  keyAt_.clear();
   for (const QString& key : rowKeys_) {
     std::size_t at = 0;
     while (at < columns.size() && columns[at].name.compare(key, Qt::CaseInsensitive) != 0) ++at;
@@ -128,14 +128,14 @@ void Query::OpenListed() {
       throw Error(
           QStringLiteral("%1: a chave '%2' não está entre as colunas listadas.").arg(name_, key));
     }
-    keyAt.push_back(at);
+    keyAt_.push_back(at);
   }
   // Read with the first row's key, or with no key when the list is empty: the fields come from
   // the whole row either way.
   ParamList keys;
-  for (std::size_t k = 0; k < keyAt.size(); ++k) {
+  for (std::size_t k = 0; k < keyAt_.size(); ++k) {
     keys.Set(rowKeys_[static_cast<qsizetype>(k)],
-             listed.empty() ? Value() : listed.front()[keyAt[k]]);
+             listed.empty() ? Value() : listed.front()[keyAt_[k]]);
   }
   rowReads_ = 1;
   std::vector<Value> firstWhole;
@@ -169,16 +169,10 @@ void Query::OpenListed() {
 
 void Query::ReadWhole(Row& row) const {
   if (!row.partial) return;
+  // A partial row's values are the listed columns.
   ParamList keys;
-  for (const QString& key : rowKeys_) {
-    for (const auto& f : fields_) {
-      if (f->name_.compare(key, Qt::CaseInsensitive) == 0) {
-        keys.Set(
-            key,
-            row.orig[static_cast<std::size_t>(listedAt_[static_cast<std::size_t>(f->index_)])]);
-        break;
-      }
-    }
+  for (std::size_t k = 0; k < keyAt_.size(); ++k) {
+    keys.Set(rowKeys_[static_cast<qsizetype>(k)], row.orig[keyAt_[k]]);
   }
   ++rowReads_;
   auto whole = connection_->OpenCursor(rowSql_, keys);

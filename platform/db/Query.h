@@ -218,7 +218,8 @@ class Query {
   QString updateTable_;
   QString rowSql_;
   QStringList rowKeys_;
-  std::vector<int> listedAt_;  // per field: its position among the listed columns, or -1
+  std::vector<int> listedAt_;       // per field: its position among the listed columns, or -1
+  std::vector<std::size_t> keyAt_;  // per key of the row: its position among the listed columns
   mutable int rowReads_ = 0;
 };
 
