@@ -545,6 +545,6 @@ UPDATE VORTA_VEN__PARAMETROS SET LAYOUT_ETQ_CLIENTE_EXPEDICAO = 1
 -- instruction set, price tables filtered by company (two companies number a table 10), an ICMS
 -- supplier that is an entity, the exit time generated, and a transfer category that is one.
 UPDATE VORTA_VEN__PARAMETROS
-   SET CODIGO_BAIXA_CANCELAMENTO_NOTA = 3, CODIGO_INSTRUCAO_CANCELAMENTO = 2,
+   SET CODIGO_BAIXA_CANCELAMENTO_NOTA = 3, CODIGO_INSTRUCAO_CANCELAMENTO = 1,
        TABELA_PRECO_DESCENTRALIZADA = 1, FORNECEDOR_ICMS = 2, HORA_SAIDA_FATURAMENTO = 0,
        CATEGORIA_TRANSFERENCIA = 3;

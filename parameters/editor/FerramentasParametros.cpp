@@ -23,6 +23,7 @@
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "parameters/editor/VerificaParametro.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/EventLoopGuard.h"
@@ -402,7 +403,25 @@ void FerramentasParametros::CopiaParametros(int origem) {
   fonte.ParamByName(QStringLiteral("CODIGO_EMPRESA")) = erp::db::Value(origem);
   fonte.Open();
   if (fonte.IsEmpty()) return;
+  // Each value is held to its column's rule for the new company before anything is set (an
+  // account or a warehouse of the other company may not be this one's); the others are copied.
+  std::map<QString, erp::db::Value> copiados;
+  for (const auto& campo : fonte.Fields())
+    copiados[campo->FieldName().toUpper()] = campo->AsValue();
+  const VerificaParametro verifica = editor_.Verificacao();
+  QSet<QString> recusados;
+  QStringList motivos;
+  for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
+    const auto it = copiados.find(p->coluna);
+    if (it == copiados.end()) continue;
+    const QString recusa = verifica.RecusaComLegenda(p->coluna, it->second, &copiados);
+    if (recusa.isEmpty()) continue;
+    recusados << p->coluna;
+    if (!p->colunaDescricao.isEmpty()) recusados << p->colunaDescricao.toUpper();
+    motivos << QStringLiteral("- ") + recusa;
+  }
   for (const auto& campo : fonte.Fields()) {
+    if (recusados.contains(campo->FieldName().toUpper())) continue;
     if (erp::db::Field* destino = linha->FindField(campo->FieldName())) {
       if (destino->AsValue() != campo->AsValue()) destino->SetValue(campo->AsValue());
     }
@@ -417,6 +436,13 @@ void FerramentasParametros::CopiaParametros(int origem) {
     }
   }
   editor_.Regras().RunAll();
+  if (!motivos.isEmpty()) {
+    erp::ui::Messages().Warning(
+        QStringLiteral("Estes parâmetros da empresa %1 não servem para esta e não foram "
+                       "copiados:\n")
+            .arg(origem) +
+        motivos.join(u'\n'));
+  }
 }
 
 bool FerramentasParametros::eventFilter(QObject* watched, QEvent* event) {

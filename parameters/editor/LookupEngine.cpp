@@ -8,6 +8,7 @@
 #include "globals/Funcoes.h"
 #include "globals/Global_Library.h"
 #include "parameters/editor/EditorLayout.h"
+#include "parameters/record/ParametrosCatalogo.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/FieldBinding.h"
@@ -255,6 +256,11 @@ db::Field* LookupEngine::RowField(QStringView name) const {
 }
 
 Value LookupEngine::RowValue(QStringView name) const {
+  if (sobrepostos_) {
+    if (auto it = sobrepostos_->find(name.toString().toUpper()); it != sobrepostos_->end()) {
+      return it->second;
+    }
+  }
   const db::Field* f = RowField(name);
   return f ? f->AsValue() : Value();
 }
@@ -393,6 +399,85 @@ void LookupEngine::RunChained(const LookupMember& member) {
   for (QStringView edit : Names(member.chained)) {
     if (const LookupMember* next = FindLookupMember(edit)) CheckExit(*next);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The check without effects
+
+QString LookupEngine::Recusa(const LookupMember& m, const Value& code,
+                             const std::map<QString, Value>* valores) {
+  using K = ui::LookupExitKind;
+  if (code.IsNull() || m.field.exitKind == K::None) return {};
+  sobrepostos_ = valores;
+  struct Restaura {
+    const std::map<QString, Value>*& p;
+    ~Restaura() { p = nullptr; }
+  } restaura{sobrepostos_};
+
+  const QString typed = code.AsString();
+  // What the field counts as no code is no code here either; where typing a missing code is not
+  // refused (the description merely stays empty), 0 is the ERP's "none".
+  const bool refusesMissing = m.field.exitKind == K::RejectMissing ||
+                              m.field.exitKind == K::RejectMissingOrInactive ||
+                              m.field.exitKind == K::RowCheck;
+  if (typed.trimmed().isEmpty() ||
+      ((m.field.emptyWhen == ui::LookupEmptyWhen::CodeNullOrZero || !refusesMissing) &&
+       IsZero(code))) {
+    return {};
+  }
+  const auto texto = [&](MessageRole role, const QString& description, QStringView fallback) {
+    const LookupMessage* msg = MessageOf(m, role);
+    QString t = msg ? msg->text.toString() : fallback.toString();
+    return t.replace(QStringLiteral("%1"), typed)
+        .replace(QStringLiteral("%2"), description)
+        .trimmed();
+  };
+  constexpr QStringView kNaoCadastrado = u"Código %1 não cadastrado.";
+  constexpr QStringView kInativo = u"Código %1 inativo no sistema.";
+
+  if (!m.checkNeeds.column.isEmpty() && IsZero(RowValue(m.checkNeeds.column))) {
+    return texto(MessageRole::CheckPrecondition, {}, u"Informe antes o valor de que este depende.");
+  }
+  Value description;
+  if (!m.field.key.table.isEmpty()) description = KeyLookupValue(m.field.key, code);
+
+  if (m.field.exitKind == K::RowCheck) {
+    if (m.describeGates && description.IsNull())
+      return texto(MessageRole::NotFound, {}, kNaoCadastrado);
+    const bool variant = IsVariant(m) && !m.checkSqlAlt.isEmpty();
+    const QString sql = (variant ? m.checkSqlAlt : m.checkSql).toString();
+    Row row;
+    if (!sql.isEmpty()) row = ReadRow(sql, code);
+    QString shown = description.AsString();
+    for (const LookupFill& fill : m.fills) {
+      if (fill.target == m.field.descriptionColumn || fill.target == u"*") {
+        shown = row.Get(fill.source).AsString();
+      }
+    }
+    if (!sql.isEmpty() && !row.found) return texto(MessageRole::NotFound, shown, kNaoCadastrado);
+    for (const RowTest& test : m.tests) {
+      if (TestMatches(row.Get(test.source), test.value) != test.failWhenEqual) continue;
+      QString t = test.message.toString();
+      return t.replace(QStringLiteral("%1"), typed).replace(QStringLiteral("%2"), shown).trimmed();
+    }
+    return {};
+  }
+  // Without a key look-up of its own the member's code is looked for as its column declares.
+  bool found = !description.IsNull();
+  if (m.field.key.table.isEmpty()) {
+    const ColumnInfo* info = FindColumn(m.field.codeColumn);
+    if (!info || info->refTable.isEmpty() || info->refKey.isEmpty()) return {};
+    found = ReadRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :CODE")
+                        .arg(info->refTable.toString(), info->refKey.toString()),
+                    code)
+                .found;
+  }
+  if (!found) return texto(MessageRole::NotFound, {}, kNaoCadastrado);
+  if (m.field.exitKind != K::RejectMissing && m.activity != ActivityTest::None &&
+      !ActivityPasses(m, code)) {
+    return texto(MessageRole::Inactive, description.AsString(), kInativo);
+  }
+  return {};
 }
 
 // ---------------------------------------------------------------------------------------------

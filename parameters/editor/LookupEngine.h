@@ -91,6 +91,15 @@ class LookupEngine {
   // The exit check of the member. Throws SilentAbort when leaving the edit is refused.
   void CheckExit(const LookupMember& member, bool afterOwnPick = false);
 
+  // What the member's exit check would refuse `code` with, read without showing a message or
+  // changing the row: its own message (the code as %1, the description as %2); empty when the code
+  // is accepted. A code that names no row is refused even where the check would merely leave the
+  // description empty, in the member's not-found words or "Código %1 não cadastrado.". The values
+  // of other columns the check binds are read from `valores` first, then from the row, so a set of
+  // values not yet in the row (a file being imported) is checked as it would stand.
+  QString Recusa(const LookupMember& member, const db::Value& code,
+                 const std::map<QString, db::Value>* valores = nullptr);
+
   // The look-up field of a member (null before Attach).
   ui::LookupField* FieldOf(const LookupMember& member) const;
   // The controls found for a member (null when not on the form).
@@ -136,6 +145,8 @@ class LookupEngine {
   std::map<const LookupMember*, std::unique_ptr<ui::LookupField>> fields_;
   int attachedCount_ = 0;
   std::map<QString, LookupHooks> hooks_;
+  // Values read before the row's own while a value is checked without being stored (Recusa).
+  const std::map<QString, db::Value>* sobrepostos_ = nullptr;
 };
 
 }  // namespace erp::parameters

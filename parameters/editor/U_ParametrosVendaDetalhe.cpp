@@ -16,6 +16,7 @@
 #include "parameters/editor/DataRules.h"
 #include "parameters/editor/EditorBuilder.h"
 #include "parameters/editor/FerramentasParametros.h"
+#include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
@@ -368,6 +369,16 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   vValidaObjetoCustoDaContaContabil = true;
   // Every rule of every tab runs once for the row shown, and from now on follows its columns.
   regras_->RunAll();
+  GuardaValoresMostrados();
+}
+
+void TF_ParametrosVendaDetalhe::GuardaValoresMostrados() {
+  mostrados_.clear();
+  for (const erp::parameters::ColumnInfo& c : erp::parameters::AllColumns()) {
+    if (const erp::db::Field* f = MainTable->FindField(c.name.toString())) {
+      mostrados_[c.name.toString()] = f->AsValue();
+    }
+  }
 }
 
 void TF_ParametrosVendaDetalhe::PreparaLinha() {
@@ -592,4 +603,28 @@ bool TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool descentral
                                                                  double codigoEmpresa) {
   return erp::parameters::ExisteInconsistenciaNumeroTabela(*MainTable->GetConnection(),
                                                            descentralizada, codigoEmpresa);
+}
+
+namespace {
+using erp::parameters::VerificaParametro;
+}
+
+VerificaParametro TF_ParametrosVendaDetalhe::Verificacao() const {
+  return VerificaParametro(*lookups_, MainTable ? MainTable->GetConnection() : nullptr);
+}
+
+QString TF_ParametrosVendaDetalhe::RecusaDaColuna(const QString& coluna, const Value& valor,
+                                                  QString* alvo) {
+  // What the row held when it was shown (its stored value, a new row's starting value) was not
+  // written while editing it: the save checks what changed since.
+  if (auto it = mostrados_.find(coluna.toUpper());
+      it != mostrados_.end() && erp::parameters::MesmoValor(it->second, valor)) {
+    return {};
+  }
+  const QString recusa = Verificacao().RecusaComLegenda(coluna, valor);
+  if (alvo && !recusa.isEmpty()) {
+    const auto* p = erp::parameters::IndiceParametros::Editor().DaColuna(coluna);
+    *alvo = p ? p->alvo : QString();
+  }
+  return recusa;
 }

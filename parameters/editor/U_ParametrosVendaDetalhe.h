@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/C_DetailGridXE.h"
+#include "parameters/editor/VerificaParametro.h"
 #include "parameters/record/EditorAccess.h"
 #include "platform/ui/WidgetIndex.h"
 
@@ -55,6 +56,10 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   // The same rule for the advance ICMS-ST account (by account number).
   void verifica_conta_contabil_st_antecipado(double conta);
   bool ExisteInconsistenciaNumeroTabela(bool descentralizada, double codigoEmpresa) override;
+  // The one check of a value for a column of the row, on this editor's look-ups.
+  erp::parameters::VerificaParametro Verificacao() const;
+  QString RecusaDaColuna(const QString& coluna, const erp::db::Value& valor,
+                         QString* alvo = nullptr) override;
 
   // Values read when the editor is shown.
   int plano_contas_unificado = 0;
@@ -132,6 +137,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void LePlanoContasUnificado();
   void LeEnderecamentoCamara();
   void ChecagensDeGravacao();
+  // The row's values as the show left them, for the save's last check of what changed since.
+  void GuardaValoresMostrados();
+  std::map<QString, erp::db::Value> mostrados_;
 
   // The built controls by design name (filled by the builder; no search of the widget tree).
   erp::ui::WidgetIndex controles_;

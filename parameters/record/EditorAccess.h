@@ -10,7 +10,8 @@
 
 namespace erp::db {
 class Query;
-}
+class Value;
+}  // namespace erp::db
 
 class EditorAccess {
  public:
@@ -33,6 +34,11 @@ class EditorAccess {
   // Reopens Q_ContaContabil for the account of that commitment code and fills or clears
   // OBJETO_CUSTO_ICMS.
   virtual void verifica_conta_contabil(double codigoEmpenho) = 0;
+  // Why the value cannot be stored in the row's column, with the setting's caption: the column's
+  // declared rule and, for a code of another table, the look-up of the control that edits it;
+  // empty when it can. `alvo`, when given, gets the control or grid row that edits the column.
+  virtual QString RecusaDaColuna(const QString& coluna, const erp::db::Value& valor,
+                                 QString* alvo = nullptr) = 0;
   // True (after showing the list of tables) when price tables share a number.
   virtual bool ExisteInconsistenciaNumeroTabela(bool descentralizada, double codigoEmpresa) = 0;
 };

@@ -10,6 +10,7 @@
 #include <QtCore/QStringView>
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace erp::parameters {
@@ -72,6 +73,12 @@ struct ColumnInfo {
   QStringView control{};        // the editor control bound to it, when the catalogue names one
   QStringView displayFormat{};  // display format of the field, empty for the default
   QStringView readDefault{};    // value shown (and written back) when the stored value is null
+  QStringView sqlType{};        // the table type: VARCHAR2(255), NUMBER(10), NUMBER, DATE, CLOB
+  std::uint16_t width = 0;      // characters a text holds; 0 where the type sets no limit
+  std::uint8_t digits = 0;      // digits a number holds (NUMBER(p)); 0 where the type sets none
+  std::int8_t decimals = -1;    // decimals a number holds; -1 where neither type nor meaning limit
+  double least = -std::numeric_limits<double>::infinity();    // the least number it takes
+  double greatest = std::numeric_limits<double>::infinity();  // the greatest number it takes
 
   bool IsFlag() const { return kind == ColumnKind::Flag || kind == ColumnKind::FlagValues; }
   // The item of a Choice or List whose stored value is `value`; null when there is none.

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "globals/Funcoes.h"
+#include "parameters/record/ParametrosCatalogo.h"
+#include "parameters/record/RegraDaColuna.h"
 #include "parameters/record/U_ParametrosVendaJobs.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/MessageService.h"
@@ -289,6 +291,8 @@ class Validacao : public RegistroEmGravacao {
     BloqueioEtiquetasDevolucao();
     ContaCorrenteFlex();
     IntegracaoMultiCte();
+    // Last, every value that changed obeys its column's rule, whichever path wrote it.
+    ValoresNasRegras();
   }
 
  private:
@@ -331,6 +335,22 @@ class Validacao : public RegistroEmGravacao {
     if (!ok || serie < 920 || serie > 969) RecusaErro(mensagem);
   }
 
+  // The last check of every changed column, so that no path into the row (a grid, an import, a
+  // copy, a dialog, code) stores what typing into its control would refuse.
+  void ValoresNasRegras() {
+    for (const ColumnInfo& c : AllColumns()) {
+      if (!ColunaDoUsuario(c)) continue;
+      const QString coluna = c.name.toString();
+      erp::db::Field* f = MainTable.FindField(coluna);
+      if (!f || f->IsNull() || !Alterado(coluna)) continue;
+      QString alvo;
+      const QString recusa = Editor.RecusaDaColuna(coluna, f->AsValue(), &alvo);
+      if (recusa.isEmpty()) continue;
+      Messages().Warning(recusa);
+      if (!alvo.isEmpty()) Editor.MostraControle(alvo);
+      erp::db::Abort();
+    }
+  }
   void LimiteDataRomaneio() {
     if (Numero(QStringLiteral("LIMITA_DATA_ROMANEIO")) == 1 &&
         Numero(QStringLiteral("DIAS_DATA_ROMANEIO")) <= 0) {

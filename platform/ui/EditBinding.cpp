@@ -8,6 +8,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Formats.h"
+#include "platform/ui/ValueRules.h"
 
 namespace erp::ui {
 
@@ -152,14 +153,13 @@ NumberBinding::NumberBinding(QLineEdit* edit, db::DataSource* source, const QStr
 
 db::Value NumberBinding::Check(const db::Value& v, const QString& text) const {
   if (v.IsNull()) return v;
-  const double d = v.AsFloat();
-  if (options_.decimals == 0 && d != std::floor(d)) {
-    throw db::ConversionError(QStringLiteral("'%1' não é um número inteiro válido.").arg(text));
+  NumberLimits limits{.digits = options_.digits, .decimals = options_.decimals};
+  if (options_.hasRange) {
+    limits.least = options_.minimum;
+    limits.greatest = options_.maximum;
   }
-  if (options_.hasRange && (d < options_.minimum || d > options_.maximum)) {
-    const QLocale l(QLocale::Portuguese, QLocale::Brazil);
-    throw db::ConversionError(QStringLiteral("O valor deve estar entre %1 e %2.")
-                                  .arg(l.toString(options_.minimum), l.toString(options_.maximum)));
+  if (const QString refusal = NumberRefusal(v.AsFloat(), limits, text); !refusal.isEmpty()) {
+    throw db::ConversionError(refusal);
   }
   return v;
 }

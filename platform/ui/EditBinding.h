@@ -63,6 +63,7 @@ class NumberBinding : public EditBinding {
  public:
   struct Options {
     int decimals = -1;  // -1: any; 0: whole numbers only
+    int digits = 0;     // digits the column holds; 0: as many as a number keeps exactly
     double step = 1;    // Up/Down
     bool hasRange = false;
     double minimum = 0;

@@ -123,9 +123,10 @@ TEST(CopiaEmpresa, TheCopyIsStoredByTheUsualSave) {
   EXPECT_EQ(tela.Gravado(1, QStringLiteral("SENHA_SAFE_TRACE")), QStringLiteral("segredo"));
 }
 
-// A code copied that does not fit the new company is refused by the save with its message; the
-// row stays being inserted with what was copied, and is stored once put right.
-TEST(CopiaEmpresa, ACodeThatDoesNotFitIsRefusedByTheSave) {
+// A code that does not fit the new company is not copied: the copy says which and why, in the
+// field's own words, and copies the rest; the save then asks for what the copy left out, and the
+// row is stored once put right.
+TEST(CopiaEmpresa, ACodeThatDoesNotFitTheNewCompanyIsNotCopied) {
   TelaParametros tela;
   tela.module.Exec(
       QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, "
@@ -133,17 +134,23 @@ TEST(CopiaEmpresa, ACodeThatDoesNotFitIsRefusedByTheSave) {
   tela.Novo([&](Editor& e) {
     TelaParametros::Define(e, QStringLiteral("CODIGO_EMPRESA"), Value(4));
     CopiaDe(e, 1);
-    e.B_Grava->click();
     EXPECT_EQ(tela.messages.Texts(),
               std::vector<QString>{QStringLiteral(
-                  "Almoxarifado Informado na Recepção não Pertence a esta Empresa!")});
+                  "Estes parâmetros da empresa 1 não servem para esta e não foram copiados:\n"
+                  "- Almoxarifado: Atenção! Almoxarifado não cadastrado ou inativo no sistema!")});
+    EXPECT_TRUE(e.MainTable->FieldByName(QStringLiteral("ALMOXARIFADO_PADRAO_RECEPCAO")).IsNull());
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("UTILIZA_ALMOX_PADRAO_RECEPCAO")).AsFloat(),
+              1);
+    tela.messages.Clear();
+    e.B_Grava->click();
+    EXPECT_EQ(tela.messages.Texts(),
+              std::vector<QString>{QStringLiteral("É Necessário Informar o Almoxarifado Padrão "
+                                                  "para a Recepção, verifique a aba Recepção "
+                                                  "Produtos!")});
     EXPECT_TRUE(e.isVisible());
     EXPECT_EQ(e.MainTable->State(), erp::db::DataSetState::Insert);
-    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("ALMOXARIFADO_PADRAO_RECEPCAO")).AsFloat(),
-              1);
     EXPECT_EQ(tela.Gravado(4, QStringLiteral("CODIGO_EMPRESA")), QStringLiteral("<sem linha>"));
     TelaParametros::Define(e, QStringLiteral("UTILIZA_ALMOX_PADRAO_RECEPCAO"), Value(0));
-    TelaParametros::Define(e, QStringLiteral("ALMOXARIFADO_PADRAO_RECEPCAO"), Value());
     e.B_Grava->click();
     EXPECT_FALSE(e.isVisible());
   });

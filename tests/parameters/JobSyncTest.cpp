@@ -337,7 +337,7 @@ TEST_F(JobSyncTest, AnIntegratingCompanyNeedsItsSettingsAndClients) {
   if (!lista) {
     GTEST_SKIP() << "waiting for the integration tab's list Q_ClientesSafeTrace on the editor";
   }
-  Valores v = {{"INTEGRA_SAFE_TRACE", 1}, {"ID_AUTO_TEXTO_SAFE_TRACE", 2}};
+  Valores v = {{"INTEGRA_SAFE_TRACE", 1}, {"ID_AUTO_TEXTO_SAFE_TRACE", 7}};
   for (const char* c : {"HOST_SAFE_TRACE", "URL_SAFE_TRACE", "USUARIO_SAFE_TRACE",
                         "SENHA_SAFE_TRACE", "DESTINATARIO_SAFE_TRACE"}) {
     v.emplace_back(c, "x");

@@ -16,7 +16,7 @@ inline const std::vector<std::pair<const char*, erp::db::Value>>& AjustesDaLinha
       {"SERIE_NFE_ENT_PRODUTOR_RURAL", erp::db::Value("920")},
       {"SERIE_NFE_SAI_PRODUTOR_RURAL", erp::db::Value("920")},
       {"CODIGO_BAIXA_CANCELAMENTO_NOTA", 3},
-      {"CODIGO_INSTRUCAO_CANCELAMENTO", 2},
+      {"CODIGO_INSTRUCAO_CANCELAMENTO", 1},
       {"FORNECEDOR_ICMS", 2},
       {"CATEGORIA_TRANSFERENCIA", 3},
   };

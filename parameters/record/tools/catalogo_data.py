@@ -730,3 +730,57 @@ DISPLAY_FORMATS = {
     "PESO_MEDIO_PALLET": "###,###,##0.000",
     "LIMITE_QUEBRA_PESO": "###,###,##0.000",
 }
+
+# Limits of the numbers typed into a column, where what the number means sets them: a percentage
+# lies between 0 and 100, a count of days, months, copies or items is a whole number that is never
+# negative, a port is one of the 65,536 TCP ports, a weight is never negative, an identifier of
+# another system is a whole number. (least, greatest, whole); None where there is no limit. The
+# digits and decimals of every numeric column and the width of every text come from its table type.
+_PERCENT = (0, 100, False)
+_COUNT = (0, None, True)
+_WEIGHT = (0, None, False)
+LIMITS = {
+    "PERCENTUAL_LIMITE_TROCA": _PERCENT,
+    "RETENCAO_ICMS_FRETE_ALIQUOTA": _PERCENT,
+    "PESO_MINIMO_EXPEDICAO": _PERCENT,
+    "PESO_MAXIMO_EXPEDICAO": _PERCENT,
+    "PESO_LIMITE_EXPEDICAO": _PERCENT,
+    "PERCENTUAL_TOLERANCIA_TARA": _PERCENT,
+    "PERCENTUAL_TOLERANCIA_CARGA": _PERCENT,
+    "DIAS_DATA_ROMANEIO": _COUNT,
+    "DIAS_CANCELAMENTO_PEDIDO": _COUNT,
+    "DIAS_MAXIMO_ENTREGA": _COUNT,
+    "CANHOTO_PENDENTE_DIAS": _COUNT,
+    "COTA_QUANTIDADE_DIAS": _COUNT,
+    "DIAS_VENCIMENTO_FUNDEINFRA": _COUNT,
+    "LIMITE_DIAS_ENTREGA": _COUNT,
+    "DIAS_ALERTA_PEPS": _COUNT,
+    "DIAS_BLOQUEIO_PEPS": _COUNT,
+    "DIA_VENCIMENTO_TITULO": _COUNT,
+    "LIMITE_ATRASO_BLOQUEIO": _COUNT,
+    "ULTIMA_COMPRA_REALIZADA": _COUNT,
+    "QUANTIDADE_DIAS_DESBLOQUEADO": _COUNT,
+    "VIAS_CERTIFICADO": _COUNT,
+    "QUANTIDADE_ITENS_ETQ_LOTE": _COUNT,
+    "QUANTIDADE_ITENS_CARRINHO": _COUNT,
+    "PORTA_NFE": (0, 65535, True),
+    "QTDE_INICIAL_SOB_CONSULTA": _WEIGHT,
+    "QTDE_FINAL_SOB_CONSULTA": _WEIGHT,
+    "PESO_MINIMO_BALANCAO": _WEIGHT,
+    "PESO_MAXIMO_BALANCAO": _WEIGHT,
+    "TARA_MAXIMA_BALANCAO": _WEIGHT,
+    "TARA_MINIMA_BALANCAO": _WEIGHT,
+    "PESO_MEDIO_PALLET": _WEIGHT,
+    "PESO_MEDIO_GANCHO": _WEIGHT,
+    "LIMITE_QUEBRA_PESO": _WEIGHT,
+    "VALOR_PAUTA_FIS": _WEIGHT,
+    "ID_API_RAVEX": _COUNT,
+    "ID_EMPRESA_RAVEX": _COUNT,
+    "ID_EMBARCADOR_RAVEX": _COUNT,
+    "CODIGO_FILIAL_INTEG_MULTI_CTE": _COUNT,
+    "ID_PALLET_RECEPCAO_PRODUTO": _COUNT,
+    "CONTA_CONTABIL_FUNDEINFRA": _COUNT,
+    "FORNECEDOR_FUNDEINFRA": _COUNT,
+    "EMPRESA_LOCAL_FUNDEINFRA": _COUNT,
+    "OBJETO_CUSTO_FUNDEINFRA": _COUNT,
+}

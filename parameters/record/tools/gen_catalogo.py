@@ -22,6 +22,8 @@ sys.path.insert(0, str(HERE))
 import catalogo_data  # noqa: E402
 
 SOURCE = HERE.parent / "ParametrosCatalogo.cpp"
+# The table types of the stored columns (the schema's own list).
+TABLE_TYPES = HERE.parents[2] / "database" / "tools" / "parametros_columns.tsv"
 BEGIN = "// BEGIN GENERATED COLUMN TABLE"
 END = "// END GENERATED COLUMN TABLE"
 
@@ -152,6 +154,34 @@ def parse_kind(column, kind):
     return simple[kind], [], "", "", ""
 
 
+def table_types():
+    """{column: SQL type} of the parameter table; the key is NUMBER(10)."""
+    types = {"CODIGO_EMPRESA": "NUMBER(10)"}
+    for line in TABLE_TYPES.read_text(encoding="utf-8").splitlines():
+        if line.strip() and not line.startswith("#"):
+            name, sqltype, _kind = line.split("\t")
+            types[name] = sqltype
+    return types
+
+
+def size_of(sqltype):
+    """(width, digits, decimals) of a table type: VARCHAR2(n) holds n characters, NUMBER(p[,s])
+    p digits of which s decimals; 0 digits and -1 decimals where the type sets no limit."""
+    m = re.fullmatch(r"VARCHAR2\((\d+)\)", sqltype)
+    if m:
+        return int(m.group(1)), 0, -1
+    m = re.fullmatch(r"NUMBER\((\d+)(?:,(\d+))?\)", sqltype)
+    if m:
+        return 0, int(m.group(1)), int(m.group(2) or 0)
+    assert sqltype in ("NUMBER", "DATE", "CLOB"), sqltype
+    return 0, 0, -1
+
+
+def number(x):
+    text = repr(float(x))
+    return text[:-2] if text.endswith(".0") else text
+
+
 def build():
     """The catalogue as the generators use it: (columns, look-ups)."""
     lookups = {column: (table, key, inner, list(fields))
@@ -165,6 +195,7 @@ def build():
     for table, key, _inner, _fields in lookups.values():
         table_keys.setdefault(table, key)
 
+    types = table_types()
     columns = []
     for name, tab, sub, caption, kind_text in catalogo_data.COLUMNS:
         assert tab in TAB_ENUM.values() or tab == "NotOnTab", (name, tab)
@@ -202,7 +233,14 @@ def build():
         c["type"] = value_type(c)
         c["format"] = display_formats.get(name, "")
         c["default"] = read_defaults.get(name, "")
-    for name in list(display_formats) + list(read_defaults):
+        c["sqltype"] = types[name]
+        c["width"], c["digits"], c["decimals"] = size_of(types[name])
+        least, greatest, whole = catalogo_data.LIMITS.get(name, (None, None, False))
+        if whole:
+            c["decimals"] = 0
+        c["least"], c["greatest"] = least, greatest
+        assert c["kind"] == "Number" or name not in catalogo_data.LIMITS, name
+    for name in list(display_formats) + list(read_defaults) + list(catalogo_data.LIMITS):
         assert name in names, name
     return columns, lookups
 
@@ -279,7 +317,12 @@ def write_output(path, columns, lookups):
             ("values", ident(c["name"]) if c["values"] else None),
             ("checkedValue", lit(c["checked"])), ("uncheckedValue", lit(c["unchecked"])),
             ("refTable", lit(c["ref"])), ("refKey", lit(c["key"])),
-            ("displayFormat", lit(c["format"])), ("readDefault", lit(c["default"]))]) + ",")
+            ("displayFormat", lit(c["format"])), ("readDefault", lit(c["default"])),
+            ("sqlType", lit(c["sqltype"])), ("width", str(c["width"]) if c["width"] else None),
+            ("digits", str(c["digits"]) if c["digits"] else None),
+            ("decimals", str(c["decimals"]) if c["decimals"] >= 0 else None),
+            ("least", number(c["least"]) if c["least"] is not None else None),
+            ("greatest", number(c["greatest"]) if c["greatest"] is not None else None)]) + ",")
     out.append("};")
     out.append("")
 
