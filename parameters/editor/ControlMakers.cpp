@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "parameters/editor/EditorBuilder.h"
@@ -68,6 +69,18 @@ bool Bound(const MakerInput& in) {
   return in.source && !in.info.column.isEmpty();
 }
 
+// An edit holds no more than its column does: a text its width, a code its digits. Every other
+// path is held to the same declaration by the field check.
+void LimitaAoDeclarado(const MakerInput& in, erp::ui::EditBinding* binding) {
+  const ColumnInfo* c = binding ? FindColumn(in.info.column) : nullptr;
+  if (!c) return;
+  if (c->width > 0) {
+    binding->SetMaxLength(c->width);
+  } else if (c->digits > 0 && c->decimals == 0) {
+    binding->SetMaxLength(c->digits + (c->least < 0 ? 1 : 0));
+  }
+}
+
 MadeControl Single(QWidget* widget, erp::ui::FieldBinding* binding) {
   return {widget, widget, binding};
 }
@@ -77,6 +90,15 @@ MadeControl MakeNumber(const MakerInput& in) {
   erp::ui::FieldBinding* binding = nullptr;
   if (Bound(in)) {
     erp::ui::NumberBinding::Options options;
+    if (const ColumnInfo* c = FindColumn(in.info.column)) {
+      options.decimals = c->decimals;
+      options.digits = c->digits;
+      if (std::isfinite(c->least) || std::isfinite(c->greatest)) {
+        options.hasRange = true;
+        options.minimum = c->least;
+        options.maximum = c->greatest;
+      }
+    }
     if (in.info.kind == ControlKind::SpinEdit) options.decimals = 0;
     binding = new erp::ui::NumberBinding(edit, in.source, Str(in.info.column), options);
   }
@@ -116,8 +138,12 @@ MadeControl MakeMemo(const MakerInput& in) {
   memo->setObjectName(Str(in.info.name));
   memo->setMinimumHeight(60);
   memo->setMaximumHeight(120);
-  return Single(
-      memo, in.source ? new erp::ui::MemoBinding(memo, in.source, Str(in.info.column)) : nullptr);
+  auto* binding =
+      in.source ? new erp::ui::MemoBinding(memo, in.source, Str(in.info.column)) : nullptr;
+  if (const ColumnInfo* c = binding ? FindColumn(in.info.column) : nullptr; c && c->width > 0) {
+    binding->SetMaxLength(c->width);
+  }
+  return Single(memo, binding);
 }
 
 MadeControl MakeCheckBox(const MakerInput& in) {
@@ -216,6 +242,7 @@ MadeControl MakeText(const MakerInput& in) {
   }
   erp::ui::EditBinding* binding =
       Bound(in) ? new erp::ui::EditBinding(edit, in.source, Str(in.info.column)) : nullptr;
+  LimitaAoDeclarado(in, binding);
   if (in.info.kind == ControlKind::PasswordEdit) {
     if (binding) {
       binding->SetPassword(true);
@@ -231,8 +258,8 @@ MadeControl MakeText(const MakerInput& in) {
 MadeControl MakeLookupCodeField(const MakerInput& in) {
   const ControlInfo& c = in.info;
   EditRow r = MakeEditRow(in);
-  erp::ui::FieldBinding* binding =
-      Bound(in) ? new erp::ui::EditBinding(r.edit, in.source, Str(c.column)) : nullptr;
+  auto* binding = Bound(in) ? new erp::ui::EditBinding(r.edit, in.source, Str(c.column)) : nullptr;
+  LimitaAoDeclarado(in, binding);
   r.edit->setMaximumWidth(90);
   r.layout->addWidget(r.edit, 0);
   if (r.button) r.layout->addWidget(r.button);
@@ -251,8 +278,9 @@ MadeControl MakeLookupCodeField(const MakerInput& in) {
 // A read-only edit whose button picks a folder in the system's dialog.
 MadeControl MakeFolderEdit(const MakerInput& in) {
   EditRow r = MakeEditRow(in);
-  erp::ui::FieldBinding* binding =
+  auto* binding =
       Bound(in) ? new erp::ui::EditBinding(r.edit, in.source, Str(in.info.column)) : nullptr;
+  LimitaAoDeclarado(in, binding);
   r.layout->addWidget(r.edit, 1);
   if (r.button) {
     r.layout->addWidget(r.button);

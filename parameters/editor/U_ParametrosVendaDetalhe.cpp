@@ -180,6 +180,14 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
     }
   };
   lookups_->Attach(controles_);
+  // A grid row's value obeys its column's rule before it is written, as a typed one does.
+  for (QStringView nome : {erp::parameters::kBillingGrid, erp::parameters::kExpeditionGrid}) {
+    if (auto* grade = controles_.Find<erp::ui::PropertyGrid>(nome)) {
+      grade->Model().Verifica = [this](const erp::ui::PropertyRow& linha, const Value& valor) {
+        return Verificacao().Recusa(linha.column, valor);
+      };
+    }
+  }
 
   // The child lists, bound to their grids and buttons by name.
   listas_ = std::make_unique<erp::parameters::ListasDoEditor>(this);

@@ -332,6 +332,11 @@ void PropertyGridModel::Write(const PropertyRow& row, const db::Value& value) {
   db::Field* f = FieldOf(row);
   if (!f) return;
   if (f->AsValue() == value) return;
+  if (Verifica) {
+    if (const QString recusa = Verifica(row, value); !recusa.isEmpty()) {
+      throw db::ConversionError(recusa);
+    }
+  }
   if (!source_->BeginEditing()) return;
   f->SetValue(value);
   // The user's change: the row's rule runs once the column has the value.

@@ -88,7 +88,11 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   bool LastWriteRefused() const { return lastWriteRefused_; }
 
   std::map<QString, std::function<void()>> valueChanged;  // per row name
-  std::map<QString, std::function<QString()>> computed;   // Button rows
+  // Why a value may not be written into a row's column (the column's rule, the same that every
+  // other path into the row obeys); empty when it may. A refusal writes nothing and shows the
+  // message, as a value that does not convert does.
+  std::function<QString(const PropertyRow& row, const db::Value& value)> Verifica;
+  std::map<QString, std::function<QString()>> computed;  // Button rows
 
   // QAbstractItemModel.
   QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
