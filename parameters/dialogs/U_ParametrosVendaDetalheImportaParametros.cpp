@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/Modal.h"
 
@@ -64,19 +65,32 @@ void TF_ParametrosVendaDetalheImportaParametros::Mostra(
     const QStringList& ignoradas) {
   aplicar_ = false;
   grdDiferencas->clear();
-  QTreeWidgetItem* aba = nullptr;
+  // Each tab once, in the order it first comes, and the settings of a page together under it.
+  struct Grupo {
+    QString aba;
+    std::vector<const ParametroImportado*> itens;
+  };
+  std::vector<Grupo> grupos;
   for (const ParametroImportado& d : diferencas) {
-    if (!aba || aba->data(0, Qt::UserRole).toString() != d.aba) {
-      aba = new QTreeWidgetItem(grdDiferencas, {d.aba});
-      aba->setData(0, Qt::UserRole, d.aba);
-      aba->setFirstColumnSpanned(true);
-      QFont negrito = aba->font(0);
-      negrito.setBold(true);
-      aba->setFont(0, negrito);
-      aba->setExpanded(true);
+    auto g =
+        std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& x) { return x.aba == d.aba; });
+    if (g == grupos.end()) g = grupos.insert(grupos.end(), Grupo{d.aba, {}});
+    const auto ultimo = std::find_if(g->itens.rbegin(), g->itens.rend(),
+                                     [&](const auto* x) { return x->pagina == d.pagina; });
+    g->itens.insert(ultimo == g->itens.rend() ? g->itens.end() : ultimo.base(), &d);
+  }
+  for (const Grupo& g : grupos) {
+    auto* aba = new QTreeWidgetItem(grdDiferencas, {g.aba});
+    aba->setFirstColumnSpanned(true);
+    QFont negrito = aba->font(0);
+    negrito.setBold(true);
+    aba->setFont(0, negrito);
+    aba->setExpanded(true);
+    for (const ParametroImportado* d : g.itens) {
+      auto* item =
+          new QTreeWidgetItem(aba, {d->legenda, d->pagina, d->valorAtual, d->valorArquivo});
+      for (int c = 0; c < 4; ++c) item->setToolTip(c, item->text(c));
     }
-    auto* item = new QTreeWidgetItem(aba, {d.legenda, d.pagina, d.valorAtual, d.valorArquivo});
-    for (int c = 0; c < 4; ++c) item->setToolTip(c, item->text(c));
   }
   const QString quantos = diferencas.empty() ? QStringLiteral("nenhum parâmetro muda")
                           : diferencas.size() == 1

@@ -1,10 +1,10 @@
 #pragma once
 
 // "Importar Parâmetros": what a file of settings would change in the row being edited, shown
-// before anything changes: each setting whose value in the file differs from the row's, grouped
-// by tab, with both values as the screen shows them, and the lines of the file left out with
-// their reason. "Aplicar" puts the file's values into the row (stored only when the user saves);
-// "Cancelar" changes nothing.
+// before anything changes: each setting whose value in the file differs from the row's, under its
+// tab (each tab once, the settings of one page together), with both values as the screen shows
+// them, and the lines of the file left out with their reason. "Aplicar" puts the file's values into
+// the row (stored only when the user saves); "Cancelar" changes nothing.
 
 #include <QDialog>
 #include <vector>

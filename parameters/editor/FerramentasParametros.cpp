@@ -11,8 +11,10 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStringDecoder>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "parameters/dialogs/U_ParametrosVendaDetalheCopiaEmpresa.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoParametro.h"
@@ -324,34 +326,55 @@ void FerramentasParametros::Importa() {
   const QString arquivo = EscolheArquivo ? EscolheArquivo(false, {}) : QString();
   if (arquivo.isEmpty()) return;
   QFile f(arquivo);
-  // Some five hundred settings fit in well under a megabyte.
-  constexpr qint64 kMaximo = 4 * 1024 * 1024;
   if (!f.open(QIODevice::ReadOnly)) {
     erp::ui::Messages().Error(
         QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()));
     return;
   }
-  if (f.size() > kMaximo) {
+  // Read no further than the limit, whatever size the file says it has.
+  const QByteArray bytes = f.read(kTamanhoMaximoParametros + 1);
+  if (bytes.size() > kTamanhoMaximoParametros) {
     erp::ui::Messages().Error(
         QStringLiteral("O arquivo %1 é grande demais para um arquivo de parâmetros.").arg(arquivo));
     return;
   }
-  const Importacao lida = ImportaParametros(QString::fromUtf8(f.read(kMaximo)));
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString texto = utf8.decode(bytes);
+  const Importacao lida = ImportaParametros(texto);
+  if (lida.naoEParametros) {
+    erp::ui::Messages().Error(
+        QStringLiteral("O arquivo %1 não é um arquivo de parâmetros.").arg(arquivo));
+    return;
+  }
+  // Accents of another encoding would reach the row as replacement characters.
+  if (utf8.hasError()) {
+    erp::ui::Messages().Error(QStringLiteral("O arquivo %1 não está gravado em UTF-8: grave-o "
+                                             "nessa codificação e importe-o de novo.")
+                                  .arg(arquivo));
+    return;
+  }
   erp::db::Connection* conexao = linha->GetConnection();
   const LeDescricao descricao = DescricaoPelaTabela(*conexao);
-  std::vector<std::pair<const Parametro*, erp::db::Value>> mudam;
+  std::vector<ValorImportado> mudam;
+  for (const ValorImportado& v : lida.valores) {
+    erp::db::Field* campo = linha->FindField(v.parametro->coluna);
+    if (campo && !MesmoValor(*v.parametro, campo->AsValue(), v.valor)) mudam.push_back(v);
+  }
+  // Shown in the editor's order, whatever the order of the file's lines.
+  std::stable_sort(mudam.begin(), mudam.end(),
+                   [](const ValorImportado& a, const ValorImportado& b) {
+                     return std::less<const Parametro*>()(a.parametro, b.parametro);
+                   });
   std::vector<ParametroImportado> mostradas;
-  for (const auto& [p, valor] : lida.valores) {
-    erp::db::Field* campo = linha->FindField(p->coluna);
-    if (!campo || MesmoValor(campo->AsValue(), valor)) continue;
-    mudam.emplace_back(p, valor);
+  for (const ValorImportado& v : mudam) {
+    const Parametro* p = v.parametro;
     mostradas.push_back({p->abaLegenda, p->pagina, p->legenda, TextoNaLinha(*p, *linha),
-                         TextoDoValor(*p, valor, descricao)});
+                         TextoDoValor(*p, v.valor, descricao)});
   }
   TF_ParametrosVendaDetalheImportaParametros dialogo(&editor_);
   dialogo.Mostra(arquivo, mostradas, lida.ignoradas);
   if (!dialogo.Aplicar()) return;
-  for (const auto& [p, valor] : mudam) {
+  for (const auto& [p, valor, numero] : mudam) {
     linha->FieldByName(p->coluna).SetValue(valor);
     if (p->forma == FormaValor::Referencia && !p->colunaDescricao.isEmpty()) {
       if (erp::db::Field* d = linha->FindField(p->colunaDescricao)) {

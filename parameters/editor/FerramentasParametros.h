@@ -23,6 +23,9 @@ namespace erp::parameters {
 
 struct Parametro;
 
+// The largest file "Importar" reads: some five hundred settings fit in well under a tenth of it.
+inline constexpr qint64 kTamanhoMaximoParametros = 1024 * 1024;
+
 class FerramentasParametros : public QObject {
  public:
   explicit FerramentasParametros(TF_ParametrosVendaDetalhe& editor);

@@ -1,6 +1,8 @@
 #include "parameters/editor/IndiceParametros.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Formats.h"
 
 namespace erp::parameters {
 namespace {
@@ -98,6 +101,12 @@ QString DescricaoDe(const QString& coluna, QStringView doControle) {
   return {};
 }
 
+// The value a check box stores when cleared: the one declared, otherwise 0 beside a ticked 1.
+QString Desmarcado(QStringView declarado, const QString& marcado) {
+  if (!declarado.isEmpty()) return declarado.toString();
+  return marcado == u"1" ? QStringLiteral("0") : QString();
+}
+
 void CompletaDoCatalogo(Parametro& p) {
   if (!p.catalogo) return;
   p.forma = FormaDoCatalogo(*p.catalogo);
@@ -105,6 +114,7 @@ void CompletaDoCatalogo(Parametro& p) {
   if (p.forma == FormaValor::Marca && p.marcado.isEmpty()) {
     p.marcado = p.catalogo->checkedValue.isEmpty() ? QStringLiteral("1")
                                                    : p.catalogo->checkedValue.toString();
+    p.desmarcado = Desmarcado(p.catalogo->uncheckedValue, p.marcado);
   }
 }
 
@@ -131,6 +141,7 @@ Parametro DoControle(const ControlInfo& c) {
     case ControlKind::CheckBox:
       p.forma = FormaValor::Marca;
       p.marcado = CheckedValue(c).toString();
+      p.desmarcado = UncheckedValue(c).toString();
       break;
     case ControlKind::RadioGroup:
       p.forma = FormaValor::Opcoes;
@@ -184,6 +195,7 @@ Parametro DaLinhaDeGrade(const GridRowInfo& r, const ControlInfo& grade,
     case GridRowKind::Toggle:
       p.forma = FormaValor::Marca;
       p.marcado = QStringLiteral("1");
+      p.desmarcado = QStringLiteral("0");
       break;
     case GridRowKind::Radio:
     case GridRowKind::Combo:
@@ -268,22 +280,11 @@ QString Texto(const Parametro& p, const Value& valor, const QString& descricao) 
       const QDateTime dt = DataHora(valor);
       return dt.isValid() ? dt.date().toString(QStringLiteral("dd/MM/yyyy")) : bruto;
     }
-    case FormaValor::Hora: {
-      const QDateTime dt = DataHora(valor);
-      return dt.isValid() ? dt.time().toString(QStringLiteral("HH:mm")) : bruto;
-    }
+    case FormaValor::Hora:
     case FormaValor::FracaoDia: {
       if (bruto.isEmpty()) return {};
-      double d = 0;
-      try {
-        d = valor.AsFloat();
-      } catch (...) {
-        return bruto;
-      }
-      const qint64 minutos = std::llround((d - std::floor(d)) * 1440.0) % 1440;
-      return QStringLiteral("%1:%2")
-          .arg(minutos / 60, 2, 10, QChar(u'0'))
-          .arg(minutos % 60, 2, 10, QChar(u'0'));
+      const QTime t = erp::ui::TimeOfValue(valor);
+      return t.isValid() ? erp::ui::TimeText(t) : bruto;
     }
     case FormaValor::Texto:
     case FormaValor::Senha:
@@ -465,7 +466,7 @@ std::vector<Diferenca> Diferencas(erp::db::Query& linhaA, erp::db::Query& linhaB
 
 namespace {
 
-QString Escapa(const QString& v) {
+QString Escapa(QStringView v) {
   QString out;
   out.reserve(v.size());
   for (QChar c : v) {
@@ -475,35 +476,114 @@ QString Escapa(const QString& v) {
       out += QStringLiteral("\\t");
     } else if (c == u'\n') {
       out += QStringLiteral("\\n");
-    } else if (c != u'\r') {
+    } else if (c == u'\r') {
+      out += QStringLiteral("\\r");
+    } else {
       out += c;
     }
   }
   return out;
 }
 
-QString Desescapa(const QString& v) {
+// A backslash that starts none of the four escapes is kept, with what follows it, so that a
+// Windows path typed by hand ("C:\pasta") reads as typed.
+QString Desescapa(QStringView v) {
   QString out;
   out.reserve(v.size());
   for (qsizetype i = 0; i < v.size(); ++i) {
-    if (v[i] == u'\\' && i + 1 < v.size()) {
-      const QChar n = v[++i];
-      out += n == u't' ? QChar(u'\t') : n == u'n' ? QChar(u'\n') : n;
-    } else {
-      out += v[i];
+    const QChar c = v[i];
+    if (c != u'\\' || i + 1 == v.size()) {
+      out += c;
+      continue;
     }
+    const QChar n = v[i + 1];
+    if (n == u't') {
+      out += u'\t';
+    } else if (n == u'n') {
+      out += u'\n';
+    } else if (n == u'r') {
+      out += u'\r';
+    } else if (n == u'\\') {
+      out += u'\\';
+    } else {
+      out += c;
+      continue;
+    }
+    ++i;
   }
   return out;
 }
 
-// As stored: numbers with a point and no trailing zeros, dates as ISO text, texts as they are.
+// A number as typed on the screen: decimal comma, no thousands separator, every digit that tells
+// the stored number apart ("7,5", "0,125", "12").
+QString NumeroNaTela(double d) {
+  QLocale l = PtBr();
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l.toString(d, 'f', QLocale::FloatingPointShortest);
+}
+
+// A number of the file: with a comma it is written as on the screen ("7,5", "1.234,5"); without
+// one, as stored and as earlier exports wrote it ("7.5", "0.125"), the point being the decimal
+// point. Read as pt-BR, "0.125" would be a hundred and twenty-five.
+bool LeNumero(const QString& texto, double* d) {
+  if (texto.contains(u',')) {
+    try {
+      *d = erp::ui::ParseNumberText(texto).AsFloat();
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::RejectGroupSeparator);
+  bool ok = false;
+  *d = c.toDouble(texto, &ok);
+  return ok && std::isfinite(*d);
+}
+
+erp::db::FieldType TipoDoCampo(ValueType tipo) {
+  switch (tipo) {
+    case ValueType::Number:
+      return erp::db::FieldType::Number;
+    case ValueType::DateTime:
+      return erp::db::FieldType::DateTime;
+    case ValueType::LargeText:
+      return erp::db::FieldType::Memo;
+    case ValueType::Text:
+      break;
+  }
+  return erp::db::FieldType::Text;
+}
+
+// A date as the date edits show it; a time of day that is not midnight follows it.
+QString DataNaTela(const QDateTime& dt) {
+  return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                  : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+// The value as the screen shows it for typing: numbers with a decimal comma, times of day
+// "hh:mm", dates "dd/mm/yyyy"; codes and texts as stored. A fraction of a day outside the day is
+// written as the number it is, so that the file does not hide it.
 QString ValorExportado(const Parametro& p, const Value& v) {
   if (v.IsNull()) return {};
   switch (p.catalogo->valueType) {
-    case ValueType::Number:
-      return Escapa(Normaliza(v));
-    case ValueType::DateTime:
-      return v.IsDateTime() ? erp::db::ToIsoText(v.AsDateTime()) : Escapa(v.AsString());
+    case ValueType::Number: {
+      double d = 0;
+      try {
+        d = v.AsFloat();
+      } catch (const std::exception&) {
+        break;
+      }
+      if (p.forma == FormaValor::FracaoDia && d >= 0 && d < 1) {
+        return erp::ui::TimeText(erp::ui::TimeOfValue(Value(d)));
+      }
+      return NumeroNaTela(d);
+    }
+    case ValueType::DateTime: {
+      const QDateTime dt = DataHora(v);
+      if (!dt.isValid()) break;
+      return p.forma == FormaValor::Hora ? erp::ui::TimeText(dt.time()) : DataNaTela(dt);
+    }
     case ValueType::Text:
     case ValueType::LargeText:
       break;
@@ -511,11 +591,96 @@ QString ValorExportado(const Parametro& p, const Value& v) {
   return Escapa(v.AsString());
 }
 
+// What the stored values of a check box or a choice mean, for the person who edits the file:
+// " (1 = Sim; 0 = Não)".
+QString Significados(const Parametro& p) {
+  QStringList itens;
+  if (p.forma == FormaValor::Marca) {
+    if (!p.marcado.isEmpty()) itens << p.marcado + QStringLiteral(" = Sim");
+    if (!p.desmarcado.isEmpty()) itens << p.desmarcado + QStringLiteral(" = Não");
+  } else if (p.forma == FormaValor::Opcoes) {
+    for (const StoredValue& item : p.opcoes) {
+      itens << item.value.toString() + QStringLiteral(" = ") + item.label.trimmed().toString();
+    }
+  }
+  return itens.isEmpty() ? QString()
+                         : QStringLiteral(" (") + itens.join(QStringLiteral("; ")) + u')';
+}
+
+// A value of the file read as the setting's column holds it; false, with the reason, when it
+// cannot be.
+bool LeValor(const Parametro& p, const QString& bruto, Value* valor, QString* motivo) {
+  const QString t = bruto.trimmed();
+  const ValueType tipo = p.catalogo->valueType;
+  const bool hora = p.forma == FormaValor::Hora || p.forma == FormaValor::FracaoDia;
+  if (hora && (tipo == ValueType::Number || tipo == ValueType::DateTime)) {
+    bool ok = false;
+    const QTime h = erp::ui::ParseTimeText(t, &ok);
+    if (ok) {
+      *valor = erp::ui::TimeValueOfType(TipoDoCampo(tipo), h);
+      return true;
+    }
+  }
+  switch (tipo) {
+    case ValueType::Number: {
+      double d = 0;
+      if (LeNumero(t, &d)) {
+        *valor = Value(d);
+        return true;
+      }
+      *motivo = hora ? QStringLiteral("\"%1\" não é uma hora válida para %2.")
+                     : QStringLiteral("\"%1\" não é um número válido para %2.");
+      return false;
+    }
+    case ValueType::DateTime: {
+      QDateTime dt = erp::db::FromIsoText(t);
+      if (!dt.isValid()) {
+        try {
+          dt = erp::ui::ParseDateText(t).AsDateTime();
+        } catch (const std::exception&) {
+        }
+      }
+      if (dt.isValid()) {
+        *valor = Value(dt);
+        return true;
+      }
+      *motivo = hora ? QStringLiteral("\"%1\" não é uma hora válida para %2.")
+                     : QStringLiteral("\"%1\" não é uma data válida para %2.");
+      return false;
+    }
+    case ValueType::Text:
+    case ValueType::LargeText:
+      break;
+  }
+  *valor = Value(bruto);
+  return true;
+}
+
+// The settings a file may carry, by their catalogue entry.
+const QHash<const ColumnInfo*, const Parametro*>& Importaveis() {
+  static const QHash<const ColumnInfo*, const Parametro*> porColuna = [] {
+    QHash<const ColumnInfo*, const Parametro*> h;
+    for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) h.insert(p->catalogo, p);
+    return h;
+  }();
+  return porColuna;
+}
+
+QString SemQuebras(const Value& v) {
+  return v.AsString().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 }  // namespace
 
 QString ExportaParametros(erp::db::Query& linha, const QString& cabecalho) {
   QString out;
   for (const QString& l : cabecalho.split(u'\n')) out += QStringLiteral("# ") + l + u'\n';
+  out += QStringLiteral(
+      "# Valores como na tela: números com vírgula decimal (7,5), horas como 08:30, datas como "
+      "15/03/2025;\n"
+      "# marcas, opções e códigos como gravados, com o que significam ao lado do parâmetro.\n"
+      "# Nos textos, \\t é uma tabulação, \\n uma quebra de linha, \\r um retorno de carro e \\\\ "
+      "uma barra invertida.\n");
   out += QStringLiteral("# coluna\tparâmetro\tvalor\n");
   for (const Parametro* p : IndiceParametros::Editor().Copiaveis()) {
     erp::db::Field* f = linha.FindField(p->coluna);
@@ -523,7 +688,7 @@ QString ExportaParametros(erp::db::Query& linha, const QString& cabecalho) {
     QStringList onde{p->abaLegenda};
     if (!p->pagina.isEmpty()) onde << p->pagina;
     onde << p->legenda;
-    out += p->coluna + u'\t' + Escapa(onde.join(kSeparador)) + u'\t' +
+    out += p->coluna + u'\t' + Escapa(onde.join(kSeparador) + Significados(*p)) + u'\t' +
            ValorExportado(*p, f->AsValue()) + u'\n';
   }
   return out;
@@ -533,71 +698,105 @@ bool MesmoValor(const Value& a, const Value& b) {
   return Normaliza(a) == Normaliza(b);
 }
 
+bool MesmoValor(const Parametro& p, const Value& a, const Value& b) {
+  const bool texto = p.catalogo && (p.catalogo->valueType == ValueType::Text ||
+                                    p.catalogo->valueType == ValueType::LargeText);
+  if (texto && p.forma == FormaValor::Memo) return SemQuebras(a) == SemQuebras(b);
+  if (texto && (p.forma == FormaValor::Texto || p.forma == FormaValor::Senha)) {
+    return a.AsString() == b.AsString();
+  }
+  if (a.IsNull() || b.IsNull()) return MesmoValor(a, b);
+  switch (p.forma) {
+    case FormaValor::Hora:
+    case FormaValor::FracaoDia: {
+      const QTime ha = erp::ui::TimeOfValue(a);
+      const QTime hb = erp::ui::TimeOfValue(b);
+      if (!ha.isValid() || !hb.isValid()) break;
+      if (erp::ui::TimeText(ha) != erp::ui::TimeText(hb)) return false;
+      // A fraction of a day past the day is another value, though it shows the same hour.
+      if (p.forma == FormaValor::FracaoDia && a.IsNumber() && b.IsNumber()) {
+        return std::floor(a.AsFloat()) == std::floor(b.AsFloat());
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return MesmoValor(a, b);
+}
+
 Importacao ImportaParametros(const QString& texto) {
   Importacao r;
-  const auto& indice = IndiceParametros::Editor();
-  const std::vector<const Parametro*> copiaveis = indice.Copiaveis();
-  QStringList vistas;
-  const QStringList linhas = texto.split(u'\n');
-  for (qsizetype n = 0; n < linhas.size(); ++n) {
-    QString l = linhas[n];
+  const auto& importaveis = Importaveis();
+  QSet<const Parametro*> vistas;
+  bool nomeiaColuna = false;
+  qsizetype alemDasListadas = 0;
+  // Only the lines listed are put into words.
+  const auto ignora = [&](int linha, auto&& motivo) {
+    if (r.ignoradas.size() < kIgnoradasListadas) {
+      r.ignoradas << QStringLiteral("Linha %1: ").arg(linha) + motivo();
+    } else {
+      ++alemDasListadas;
+    }
+  };
+  QStringView resto(texto);
+  if (resto.startsWith(QChar(0xFEFF))) resto = resto.mid(1);
+  int n = 0;
+  while (!resto.isEmpty()) {
+    ++n;
+    const qsizetype fim = resto.indexOf(u'\n');
+    QStringView l = fim < 0 ? resto : resto.left(fim);
+    resto = fim < 0 ? QStringView() : resto.mid(fim + 1);
     if (l.endsWith(u'\r')) l.chop(1);
-    if (l.trimmed().isEmpty() || l.startsWith(u'#')) continue;
-    const QString onde = QStringLiteral("Linha %1: ").arg(n + 1);
-    const QStringList partes = l.split(u'\t');
+    const QStringView inicio = l.trimmed();
+    if (inicio.isEmpty() || inicio.startsWith(u'#')) continue;
+    // The column is the line's first word; a line whose tabs became blanks still names it.
+    qsizetype corte = 0;
+    while (corte < inicio.size() && !inicio[corte].isSpace()) ++corte;
+    const QStringView coluna = inicio.left(corte);
+    const ColumnInfo* info = coluna.size() <= 64 ? FindColumn(coluna) : nullptr;
+    if (info) nomeiaColuna = true;
+    const QList<QStringView> partes = l.split(u'\t');
     if (partes.size() != 3) {
-      r.ignoradas << onde + QStringLiteral(
-                                "esperadas coluna, parâmetro e valor separados por "
-                                "tabulação.");
+      ignora(n, [] {
+        return QStringLiteral("esperadas coluna, parâmetro e valor separados por tabulação.");
+      });
       continue;
     }
-    const QString coluna = partes[0].trimmed().toUpper();
-    const auto it = std::find_if(copiaveis.begin(), copiaveis.end(),
-                                 [&](const Parametro* p) { return p->coluna == coluna; });
-    if (it == copiaveis.end()) {
-      r.ignoradas << onde + QStringLiteral("a coluna %1 não é um parâmetro que se importa.")
-                                .arg(coluna.left(60));
+    const QStringView nome = partes[0].trimmed();
+    const Parametro* p = importaveis.value(FindColumn(nome), nullptr);
+    if (!p) {
+      ignora(n, [&] {
+        return QStringLiteral("a coluna %1 não é um parâmetro que se importa.")
+            .arg(nome.left(60).toString().toUpper());
+      });
       continue;
     }
-    if (vistas.contains(coluna)) {
-      r.ignoradas << onde + QStringLiteral("a coluna %1 já foi informada.").arg(coluna);
+    if (vistas.contains(p)) {
+      ignora(n, [&] { return QStringLiteral("a coluna %1 já foi informada.").arg(p->coluna); });
       continue;
     }
-    const Parametro* p = *it;
     const QString bruto = Desescapa(partes[2]);
+    // A text keeps its blanks; any other value left blank clears the setting.
+    const bool texto =
+        p->catalogo->valueType == ValueType::Text || p->catalogo->valueType == ValueType::LargeText;
     Value valor;
-    if (!bruto.isEmpty()) {
-      switch (p->catalogo->valueType) {
-        case ValueType::Number: {
-          bool ok = false;
-          const double d = bruto.trimmed().toDouble(&ok);
-          if (!ok || !std::isfinite(d)) {
-            r.ignoradas << onde + QStringLiteral("\"%1\" não é um número válido para %2.")
-                                      .arg(bruto.left(40), coluna);
-            continue;
-          }
-          valor = Value(d);
-          break;
-        }
-        case ValueType::DateTime: {
-          const QDateTime dt = erp::db::FromIsoText(bruto.trimmed());
-          if (!dt.isValid()) {
-            r.ignoradas << onde + QStringLiteral("\"%1\" não é uma data válida para %2.")
-                                      .arg(bruto.left(40), coluna);
-            continue;
-          }
-          valor = Value(dt);
-          break;
-        }
-        case ValueType::Text:
-        case ValueType::LargeText:
-          valor = Value(bruto);
-          break;
+    if (texto ? !bruto.isEmpty() : !bruto.trimmed().isEmpty()) {
+      QString motivo;
+      if (!LeValor(*p, bruto, &valor, &motivo)) {
+        ignora(n, [&] { return motivo.arg(bruto.trimmed().left(40), p->coluna); });
+        continue;
       }
     }
-    vistas << coluna;
-    r.valores.emplace_back(p, valor);
+    vistas.insert(p);
+    r.valores.push_back({p, valor, n});
   }
+  if (alemDasListadas > 0) {
+    r.ignoradas << (alemDasListadas == 1
+                        ? QStringLiteral("… e mais 1 linha.")
+                        : QStringLiteral("… e mais %1 linhas.").arg(alemDasListadas));
+  }
+  r.naoEParametros = !nomeiaColuna;
   return r;
 }
 

@@ -129,7 +129,11 @@ QTime TimeOfValue(const db::Value& value) {
 }
 
 db::Value TimeValueFor(const db::Field& field, const QTime& time) {
-  switch (field.DataType()) {
+  return TimeValueOfType(field.DataType(), time);
+}
+
+db::Value TimeValueOfType(db::FieldType type, const QTime& time) {
+  switch (type) {
     case db::FieldType::DateTime:
       return db::Value(QDateTime(QDate(1899, 12, 30), time));
     case db::FieldType::Text:

@@ -40,6 +40,8 @@ QTime TimeOfValue(const db::Value& value);
 // The value that stores a time of day in that field (a fraction for numbers, a date-time on
 // 30/12/1899 for date-times, "hh:mm" for texts).
 db::Value TimeValueFor(const db::Field& field, const QTime& time);
+// The same for a column of that type, read without a field.
+db::Value TimeValueOfType(db::FieldType type, const QTime& time);
 
 // Whether a stored value equals the value a control stands for: numbers compare as numbers
 // (1 equals "1"), texts as texts; null equals nothing.
