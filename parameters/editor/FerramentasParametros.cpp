@@ -360,6 +360,19 @@ void FerramentasParametros::Importa() {
     erp::db::Field* campo = linha->FindField(v.parametro->coluna);
     if (campo && !MesmoValor(*v.parametro, campo->AsValue(), v.valor)) mudam.push_back(v);
   }
+  // Each value that would change is held to its column's rule, as the file would leave the row
+  // (a cost object is checked against the account the same file gives); a refused line is listed
+  // with its number, setting and reason, and changes nothing.
+  std::map<QString, erp::db::Value> doArquivo;
+  for (const ValorImportado& v : lida.valores) doArquivo[v.parametro->coluna] = v.valor;
+  const VerificaParametro verifica = editor_.Verificacao();
+  QStringList recusadas;
+  std::erase_if(mudam, [&](const ValorImportado& v) {
+    const QString recusa = verifica.RecusaComLegenda(v.parametro->coluna, v.valor, &doArquivo);
+    if (recusa.isEmpty()) return false;
+    recusadas << QStringLiteral("Linha %1: ").arg(v.linha) + recusa;
+    return true;
+  });
   // Shown in the editor's order, whatever the order of the file's lines.
   std::stable_sort(mudam.begin(), mudam.end(),
                    [](const ValorImportado& a, const ValorImportado& b) {
@@ -372,7 +385,7 @@ void FerramentasParametros::Importa() {
                          TextoDoValor(*p, v.valor, descricao)});
   }
   TF_ParametrosVendaDetalheImportaParametros dialogo(&editor_);
-  dialogo.Mostra(arquivo, mostradas, lida.ignoradas);
+  dialogo.Mostra(arquivo, mostradas, recusadas + lida.ignoradas);
   if (!dialogo.Aplicar()) return;
   for (const auto& [p, valor, numero] : mudam) {
     linha->FieldByName(p->coluna).SetValue(valor);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cmath>
+#include <iostream>
 
 #include "parameters/dialogs/U_ParametrosVendaDetalheImportaParametros.h"
 #include "parameters/editor/FerramentasParametros.h"
@@ -633,3 +635,111 @@ TEST(ImportaParametros, AUserWhoMayNotChangeTheRowImportsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values of a column's kind that its rule refuses, as a file would carry them, from the column's
+// declaration: a flag 7, a choice outside its items, a code that names no row, numbers beyond
+// their digits, decimals and limits, a time of day past the day, a text wider than its column or
+// holding a NUL.
+std::vector<QString> RecusadosNoArquivo(const erp::parameters::ColumnInfo& c) {
+  using erp::parameters::ColumnKind;
+  using erp::parameters::ValueType;
+  std::vector<QString> v;
+  const auto numero = [](double d) { return QString::number(d, 'f', 0); };
+  if (c.valueType == ValueType::Text || c.valueType == ValueType::LargeText) {
+    v.push_back(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"));
+    if (c.width) v.push_back(QString(c.width + 1, QChar(u'x')));
+  }
+  switch (c.kind) {
+    case ColumnKind::Flag:
+    case ColumnKind::FlagValues:
+      v.push_back(QStringLiteral("7"));
+      break;
+    case ColumnKind::Choice:
+    case ColumnKind::List:
+      if (!c.values.empty()) {
+        v.push_back(c.valueType == ValueType::Number ? QStringLiteral("987") : QStringLiteral("Z"));
+      } else {
+        v.push_back(QStringLiteral("987654"));
+      }
+      break;
+    case ColumnKind::DayFraction:
+      v.push_back(QStringLiteral("5.75"));
+      v.push_back(QStringLiteral("-0.5"));
+      break;
+    case ColumnKind::Reference:
+      if (c.valueType == ValueType::Number) v.push_back(QStringLiteral("987654"));
+      [[fallthrough]];
+    case ColumnKind::Number:
+      if (c.valueType != ValueType::Number) break;
+      v.push_back(QStringLiteral("123456789012345678"));
+      if (c.decimals == 0) v.push_back(QStringLiteral("1,5"));
+      if (std::isfinite(c.least)) v.push_back(numero(c.least - 1));
+      if (std::isfinite(c.greatest)) v.push_back(numero(c.greatest + 1));
+      if (c.digits) v.push_back(numero(std::pow(10.0, c.digits)));
+      break;
+    default:
+      break;
+  }
+  return v;
+}
+
+}  // namespace
+
+// One bad value per line, of every importable column, each in a file of its own imported into
+// company 2: each is refused with its line, setting and reason, and none reaches the row.
+TEST(ImportaParametros, EveryColumnRefusesWhatItsControlWould) {
+  TelaParametros tela(2);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("um-valor.txt"));
+  int casos = 0;
+  int aceitos = 0;
+  tela.Altera(2, [&](Editor& e) {
+    for (const erp::parameters::Parametro* p :
+         erp::parameters::IndiceParametros::Editor().Copiaveis()) {
+      for (const QString& ruim : RecusadosNoArquivo(*p->catalogo)) {
+        SCOPED_TRACE(p->coluna.toStdString() + " = " + ruim.left(20).toStdString());
+        ++casos;
+        Grava(path, p->coluna + QStringLiteral("\tX\t") + ruim + u'\n');
+        ImportaArquivo(e, path, [&](Importa& d) {
+          if (!Mudancas(d).empty()) {
+            ++aceitos;
+            ADD_FAILURE() << "accepted";
+          }
+          EXPECT_TRUE(d.mmIgnoradas->toPlainText().startsWith(QStringLiteral("Linha 1: ")))
+              << d.mmIgnoradas->toPlainText().toStdString();
+          d.B_Cancela->click();
+        });
+      }
+    }
+  });
+  std::cout << "bad values accepted by the import: " << aceitos << " of " << casos << '\n';
+  EXPECT_GT(casos, 700);
+}
+
+// What the control would take is taken: the rule of a setting refuses a value and its line only.
+TEST(ImportaParametros, ARefusedLineSaysItsSettingAndTheOthersApply) {
+  TelaParametros tela(2);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("dois.txt"));
+  Grava(path, QStringLiteral("# parâmetros\nPERCENTUAL_LIMITE_TROCA\tLimite Troca\t-50\n"
+                             "ALMOXARIFADO_PADRAO\tAlmoxarifado\t987654\n"
+                             "CONDICAO_DESCONTO\tCondição Desconto\tD\n"));
+  tela.Altera(2, [&](Editor& e) {
+    ImportaArquivo(e, path, [&](Importa& d) {
+      EXPECT_EQ(
+          d.mmIgnoradas->toPlainText().split(u'\n'),
+          QStringList({QStringLiteral("Linha 2: Limite Troca: O valor deve estar entre 0 e "
+                                      "100."),
+                       QStringLiteral("Linha 3: Almoxarifado Padrão Venda: Atenção! "
+                                      "Almoxarifado não cadastrado ou inativo no sistema!")}));
+      ASSERT_EQ(Mudancas(d).size(), 1u);
+      d.B_Aplica->click();
+    });
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("CONDICAO_DESCONTO")).AsString(), u"D");
+    e.B_Grava->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  EXPECT_EQ(tela.Gravado(2, QStringLiteral("CONDICAO_DESCONTO")), QStringLiteral("D"));
+}
