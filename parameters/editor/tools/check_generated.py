@@ -20,6 +20,8 @@ GENERATORS = [
      ["ParametrosCatalogo.cpp"]),
     (HERE / "gen_editor.py", PARAMETERS / "editor",
      ["EditorLayout.cpp", "PropertyGrids.cpp", "LookupMembers.cpp"]),
+    (PARAMETERS.parent / "database" / "tools" / "generate_parametros.py",
+     PARAMETERS.parent / "database" / "sql", ["20_parametros.sql", "40_parametros_log.sql"]),
 ]
 
 
@@ -41,7 +43,8 @@ def main():
                         want, got, f"committed/{name}", f"regenerated/{name}"))
     if stale:
         print(f"\nOut of date: {', '.join(stale)}. Regenerate with the generators in "
-              f"{HERE.relative_to(PARAMETERS.parent)} and parameters/record/tools.")
+              f"{HERE.relative_to(PARAMETERS.parent)}, parameters/record/tools and "
+              f"database/tools.")
         return 1
     print("Every generated table matches its data.")
     return 0

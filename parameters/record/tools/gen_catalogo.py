@@ -22,8 +22,6 @@ sys.path.insert(0, str(HERE))
 import catalogo_data  # noqa: E402
 
 SOURCE = HERE.parent / "ParametrosCatalogo.cpp"
-# The table types of the stored columns (the schema's own list).
-TABLE_TYPES = HERE.parents[2] / "database" / "tools" / "parametros_columns.tsv"
 BEGIN = "// BEGIN GENERATED COLUMN TABLE"
 END = "// END GENERATED COLUMN TABLE"
 
@@ -157,10 +155,7 @@ def parse_kind(column, kind):
 def table_types():
     """{column: SQL type} of the parameter table; the key is NUMBER(10)."""
     types = {"CODIGO_EMPRESA": "NUMBER(10)"}
-    for line in TABLE_TYPES.read_text(encoding="utf-8").splitlines():
-        if line.strip() and not line.startswith("#"):
-            name, sqltype, _kind = line.split("\t")
-            types[name] = sqltype
+    types.update(catalogo_data.TABLE_TYPES)
     return types
 
 
