@@ -62,7 +62,7 @@ bool ColunaDoUsuario(const ColumnInfo& coluna) {
 QString RecusaDoValor(const ColumnInfo& coluna, const Value& valor) {
   if (valor.IsNull()) return {};
   if (valor.IsText() || valor.IsBytes()) {
-    const QString recusa = erp::ui::TextRefusal(valor.AsString(), coluna.width);
+    const QString recusa = erp::db::TextRefusal(valor.AsString(), coluna.width);
     if (!recusa.isEmpty()) return recusa;
   }
   switch (coluna.kind) {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 
 namespace erp::db {
@@ -20,6 +21,15 @@ void Field::SetValue(const Value& v) {
   if (v.IsText() && v.AsString().isEmpty()) {
     owner_->SetFieldValue(index_, Value());
     return;
+  }
+  // A text that is written back fits its column, whoever sets it: the database would refuse it
+  // (or, on the embedded file, keep more than the column declares).
+  if (v.IsText() && (flags_ & pfInUpdate) &&
+      (type_ == FieldType::Text || type_ == FieldType::Memo)) {
+    if (const QString refusal = TextRefusal(v.AsString(), type_ == FieldType::Text ? size_ : 0);
+        !refusal.isEmpty()) {
+      throw ConversionError(refusal);
+    }
   }
   owner_->SetFieldValue(index_, v);
 }

@@ -149,4 +149,16 @@ QString FormatNumber(double value, const QString& format) {
   return prefix + text;
 }
 
+QString TextRefusal(const QString& text, int width) {
+  if (text.contains(QChar(u'\0'))) {
+    return QStringLiteral("O texto contém um caractere nulo, que não pode ser gravado.");
+  }
+  if (width > 0 && text.size() > width) {
+    return QStringLiteral("O texto tem %1 caracteres; o campo guarda até %2.")
+        .arg(text.size())
+        .arg(width);
+  }
+  return {};
+}
+
 }  // namespace erp::db

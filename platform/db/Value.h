@@ -53,6 +53,10 @@ class Value {
 // Formats a number the way the screens show it in pt-BR ("1.234,50" for "###,##0.00").
 QString FormatNumber(double value, const QString& format);
 
+// Why a text cannot be stored in a column of `width` characters (0: no limit); empty when it can.
+// A NUL character is never stored: the database would cut the text there or refuse it.
+QString TextRefusal(const QString& text, int width);
+
 // Date-times travel as ISO-8601 local-time text "YYYY-MM-DD HH:MM:SS" in the embedded database.
 QString ToIsoText(const QDateTime& dt);
 QDateTime FromIsoText(const QString& text);

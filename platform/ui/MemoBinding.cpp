@@ -17,10 +17,11 @@ void MemoBinding::Changed() {
     ShownChanged();
     return;
   }
-  if (maxLength_ > 0 && Memo()->toPlainText().size() > maxLength_) {
-    // Typing past the limit is refused: the text is cut back and the caret stays at the end.
+  if (const qsizetype cut = Fits(Memo()->toPlainText()); cut >= 0) {
+    // Typing (or pasting) past the limit is refused: the text is cut back and the caret stays at
+    // the end.
     showing_ = true;
-    Memo()->setPlainText(Memo()->toPlainText().left(maxLength_));
+    Memo()->setPlainText(Memo()->toPlainText().left(cut));
     Memo()->moveCursor(QTextCursor::End);
     showing_ = false;
   }
@@ -28,10 +29,29 @@ void MemoBinding::Changed() {
   UserChanged();
 }
 
+int MemoBinding::Limit() const {
+  if (maxLength_ > 0) return maxLength_;
+  const db::Field* f = Field();
+  return f && f->DataType() == db::FieldType::Text ? f->Size() : 0;
+}
+
+qsizetype MemoBinding::Fits(const QString& shown) const {
+  const int limit = Limit();
+  if (limit <= 0) return -1;
+  // The limit counts the text as stored, each line break as the stored break.
+  qsizetype stored = 0;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    stored += shown[i] == u'\n' ? lineBreak_.size() : 1;
+    if (stored > limit) return i;
+  }
+  return -1;
+}
+
 void MemoBinding::SetText(const QString& text) {
   if (!BeginUserChange()) return;
   showing_ = true;
-  Memo()->setPlainText(maxLength_ > 0 ? text.left(maxLength_) : text);
+  const qsizetype cut = Fits(text);
+  Memo()->setPlainText(cut >= 0 ? text.left(cut) : text);
   showing_ = false;
   UserChanged();
 }

@@ -19,7 +19,8 @@ class MemoBinding : public FieldBinding {
   QString Text() const { return Memo()->toPlainText(); }
   // Replaces the text as if typed.
   void SetText(const QString& text);
-  // The most characters the memo takes (0: no limit).
+  // The most characters the memo takes, counted as stored (a line break as the stored break);
+  // 0 (default) takes the size of a text column.
   void SetMaxLength(int length) { maxLength_ = length; }
   // The line break stored in the field ("\r\n" by default).
   void SetStoredLineBreak(const QString& lineBreak) { lineBreak_ = lineBreak; }
@@ -31,6 +32,9 @@ class MemoBinding : public FieldBinding {
 
  private:
   void Changed();
+  int Limit() const;
+  // Where a shown text must be cut to fit the limit once stored; -1 when it fits.
+  qsizetype Fits(const QString& shown) const;
   int maxLength_ = 0;
   QString lineBreak_ = QStringLiteral("\r\n");
   bool showing_ = false;

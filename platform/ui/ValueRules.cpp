@@ -55,18 +55,6 @@ QString NumberRefusal(double value, const NumberLimits& limits, const QString& t
   return {};
 }
 
-QString TextRefusal(const QString& text, int width) {
-  if (text.contains(QChar(u'\0'))) {
-    return QStringLiteral("O texto contém um caractere nulo, que não pode ser gravado.");
-  }
-  if (width > 0 && text.size() > width) {
-    return QStringLiteral("O texto tem %1 caracteres; o campo guarda até %2.")
-        .arg(text.size())
-        .arg(width);
-  }
-  return {};
-}
-
 QString DayFractionRefusal(double value) {
   return value >= 0 && value < 1 ? QString() : InvalidTimeMessage();
 }

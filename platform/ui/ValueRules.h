@@ -7,6 +7,8 @@
 #include <QString>
 #include <limits>
 
+#include "platform/db/Value.h"
+
 namespace erp::ui {
 
 // What a numeric column holds: its digits (0: as many as a number of the program holds exactly,
@@ -24,9 +26,8 @@ inline constexpr int kExactDigits = 15;
 // Why `value` cannot be stored under `limits`; empty when it can. `typed` is the text the user
 // wrote, quoted in the message (the number itself when empty).
 QString NumberRefusal(double value, const NumberLimits& limits, const QString& typed = {});
-// Why a text cannot be stored in a column of `width` characters (0: no limit); empty when it can.
-// A NUL character is never stored: the database would cut the text there or refuse it.
-QString TextRefusal(const QString& text, int width);
+// Texts: db::TextRefusal (the data layer holds every written text to it).
+using db::TextRefusal;
 // Why a fraction of a day is no time of day (0 <= value < 1); empty when it is one.
 QString DayFractionRefusal(double value);
 

@@ -9,6 +9,7 @@
 
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/record/ParametrosCatalogo.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/FieldBinding.h"
 #include "platform/ui/PropertyGrid.h"
 #include "tests/support/TelaParametros.h"
@@ -60,12 +61,11 @@ TEST(ValoresNasRegras, TheSaveRefusesAValueNoControlWouldTakeAndStoresNothing) {
                       "inativo no sistema!")},
       {"HR_EXECUCAO_JOB_PONTUALIDADE", Value(5.75),
        QStringLiteral("Horário Execução: Atenção! Hora Inválida. Por favor verifique.")},
+      // A text is held to its width and refused its NUL by the row itself, before anything else.
       {"LINK_BASE_CAMPANHA_VENDA", Value(QString(5000, QChar(u'x'))),
-       QStringLiteral("Link Base Campanha Venda: O texto tem 5000 caracteres; o campo guarda até "
-                      "255.")},
+       QStringLiteral("O texto tem 5000 caracteres; o campo guarda até 255.")},
       {"LINK_BASE_CAMPANHA_VENDA", Value(comNul),
-       QStringLiteral("Link Base Campanha Venda: O texto contém um caractere nulo, que não pode "
-                      "ser gravado.")},
+       QStringLiteral("O texto contém um caractere nulo, que não pode ser gravado.")},
       {"FRETE_PADRAO", Value("ab"),
        QStringLiteral("Modalidade de Frete Padrão: Código ab não cadastrado.")},
   };
@@ -75,9 +75,15 @@ TEST(ValoresNasRegras, TheSaveRefusesAValueNoControlWouldTakeAndStoresNothing) {
     const QString coluna = QString::fromLatin1(c.coluna);
     const QString antes = tela.Gravado(1, coluna);
     tela.Altera(1, [&](Editor& e) {
-      TelaParametros::Define(e, coluna, c.valor);
-      e.B_Grava->click();
-      EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{c.mensagem});
+      QString recusa;
+      try {
+        TelaParametros::Define(e, coluna, c.valor);
+        e.B_Grava->click();
+        if (!tela.messages.Texts().empty()) recusa = tela.messages.Texts().front();
+      } catch (const erp::db::ConversionError& erro) {
+        recusa = erro.Message();
+      }
+      EXPECT_EQ(recusa, c.mensagem);
       EXPECT_TRUE(e.isVisible());
       EXPECT_TRUE(e.MainTable->IsEditing());
     });

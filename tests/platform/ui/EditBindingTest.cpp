@@ -244,9 +244,10 @@ TEST_F(EditTest, MemoKeepsItsLimitAndTurnsReadOnlyWithColour) {
   memo->setFocus();
   memo->moveCursor(QTextCursor::End);
   Key(memo, Qt::Key_X, QStringLiteral("x"));
-  EXPECT_EQ(memo->toPlainText(), QStringLiteral("um\ndo"));  // cut back to the limit
+  // Cut back to the limit, counted as stored: the line break takes two of the five characters.
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("um\nd"));
   binding->UpdateData();
-  EXPECT_EQ(F(QStringLiteral("OBS")).AsString(), QStringLiteral("um\r\ndo"));
+  EXPECT_EQ(F(QStringLiteral("OBS")).AsString(), QStringLiteral("um\r\nd"));
 
   binding->SetReadOnly(true);
   EXPECT_TRUE(memo->isReadOnly());
