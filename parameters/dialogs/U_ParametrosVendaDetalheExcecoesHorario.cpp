@@ -79,6 +79,8 @@ TF_ParametrosVendaDetalheExcecoesHorario::~TF_ParametrosVendaDetalheExcecoesHora
 
 void TF_ParametrosVendaDetalheExcecoesHorario::btnUsuarioClick() {
   if (!MainTable || !MainTable->Active()) return;
+  // The exception's company, read now: the list gives a new exception the parameter row's
+  // company as the row is made and holds only that company's exceptions.
   erp::db::ParamList params;
   params.Set(QStringLiteral("CODIGO_EMPRESA"),
              MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue());

@@ -192,6 +192,8 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
   // The child lists, bound to their grids and buttons by name.
   listas_ = std::make_unique<erp::parameters::ListasDoEditor>(this);
   listas_->Liga(controles_);
+  listas_->AoMudar = [this] { HabilitaEmpresa(); };
+  listas_->AposTrocarEmpresa = [this] { EmpresaTrocada(); };
 
   regras_ = std::make_unique<erp::parameters::DataRules>(dsMainTable);
   abas_ = std::make_unique<erp::parameters::tabs::Abas>(*this, *regras_);
@@ -208,6 +210,8 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_Deta
 
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   FormDestroy();
+  listas_->AoMudar = nullptr;
+  listas_->AposTrocarEmpresa = nullptr;
   abas_.reset();
   regras_.reset();
   // Bindings talk to the data sources until they die: they go first.
@@ -268,6 +272,12 @@ Query* TF_ParametrosVendaDetalhe::Observacao() const {
 
 bool TF_ParametrosVendaDetalhe::Inserindo() const {
   return MainTable && MainTable->State() == DataSetState::Insert;
+}
+
+bool TF_ParametrosVendaDetalhe::LinhaNova() const {
+  return MainTable && MainTable->Active() &&
+         (MainTable->State() == DataSetState::Insert ||
+          MainTable->CurrentUpdateStatus() == erp::db::UpdateStatus::Inserted);
 }
 
 bool TF_ParametrosVendaDetalhe::ObservacaoAlterada() const {
@@ -420,7 +430,31 @@ void TF_ParametrosVendaDetalhe::PreparaEmpresa() {
     FirstTabField = abas_->gerais.DBEdit4;
     if (DBLookupComboBox1) DBLookupComboBox1->setEnabled(false);
   }
+  empresaPresa_ = false;
+  if (DBLookupComboBox1) DBLookupComboBox1->setToolTip({});
   abas_->gerais.Mostra();
+}
+
+void TF_ParametrosVendaDetalhe::HabilitaEmpresa() {
+  if (!DBLookupComboBox1 || !listas_ || !MainTable) return;
+  if (!LinhaNova()) {
+    DBLookupComboBox1->setEnabled(false);
+    DBLookupComboBox1->setToolTip({});
+    empresaPresa_ = false;
+    return;
+  }
+  const bool presa = listas_->PrendemEmpresa();
+  if (presa == empresaPresa_) return;
+  empresaPresa_ = presa;
+  DBLookupComboBox1->setEnabled(!presa);
+  DBLookupComboBox1->setToolTip(presa ? erp::parameters::ListasDoEditor::EmpresaPresaText()
+                                      : QString());
+}
+
+void TF_ParametrosVendaDetalhe::EmpresaTrocada() {
+  LeEnderecamentoCamara();
+  abas_->expedicao.LeExcecoes();
+  abas_->pedido.HabilitaDataEntrega();
 }
 
 void TF_ParametrosVendaDetalhe::AbreEmpresasELayouts() {
@@ -468,7 +502,8 @@ void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp() {
   }
   const Value key = b->CurrentKey();
   if (key.IsNull()) return;
-  // The list's current row is the chosen company (its name is read by the save).
+  // The list's current row is the chosen company (its name is read by the save). The child lists
+  // follow the column (ListasDoEditor), whoever sets it.
   Q_Empresa.Locate(kCodigoEmpresa, {key});
   erp::db::Field& empresa = MainTable->FieldByName(kCodigoEmpresa);
   if (empresa.AsValue() != key) empresa.SetValue(key);
@@ -538,6 +573,7 @@ void TF_ParametrosVendaDetalhe::GravaNaTransacao() {
 
 void TF_ParametrosVendaDetalhe::GravaDesfeita() {
   listas_->GravacaoDesfeita();
+  HabilitaEmpresa();
   // The observation goes back to edit state with what was typed, as the row does.
   Query* obs = Observacao();
   if (obs && obs->Active() && !obs->IsEditing() && obs->RecNo() > 0) {
@@ -550,6 +586,7 @@ void TF_ParametrosVendaDetalhe::GravaDesfeita() {
 
 void TF_ParametrosVendaDetalhe::GravaConcluida() {
   listas_->GravacaoConcluida();
+  HabilitaEmpresa();
   if (Query* obs = Observacao(); obs && obs->Active()) obs->CommitUpdates();
 }
 

@@ -127,6 +127,14 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
  private:
   erp::db::Query* Observacao() const;
   bool Inserindo() const;
+  // The row is not stored yet (being inserted, or posted and refused by the database).
+  bool LinhaNova() const;
+  // The company combo of a new row stays open until its lists hold something of the company; a
+  // stored row keeps its company (its key).
+  void HabilitaEmpresa();
+  // The lists were opened again for the new row's other company: what the editor read of the
+  // company at its show is read again.
+  void EmpresaTrocada();
   bool ObservacaoAlterada() const;
   void Conecta(erp::db::Query& list);
   // Steps of the show that belong to the frame, not to a tab.
@@ -152,6 +160,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   // The observation a save writes with the row, taken before the transaction starts.
   bool gravaObservacao_ = false;
   erp::db::Value observacao_;
+  bool empresaPresa_ = false;  // the company combo is off because the lists hold the company
   std::map<QString, erp::db::Query*> consultas_;
   bool building_ = true;
 };

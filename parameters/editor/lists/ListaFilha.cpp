@@ -38,7 +38,20 @@ bool Vazio(const erp::db::Field& f) {
   return f.IsNull() || f.AsString().trimmed().isEmpty();
 }
 
+const QString kSemEmpresa =
+    QStringLiteral("Informe a empresa antes de incluir registros nesta lista.");
+
 }  // namespace
+
+// The list's own data source tells it when its data set changes state.
+class ListaFilha::Vigia : public erp::db::DataLink {
+ public:
+  explicit Vigia(ListaFilha& lista) : lista_(lista) {}
+  void StateChanged() override { lista_.Mudou(); }
+
+ private:
+  ListaFilha& lista_;
+};
 
 ListaFilha::ListaFilha(const ListaFilhaDecl& decl, TCF_DetailGridXE* form, QObject* parent)
     : QObject(parent), decl_(decl), form_(form) {
@@ -49,12 +62,15 @@ ListaFilha::ListaFilha(const ListaFilhaDecl& decl, TCF_DetailGridXE* form, QObje
   consulta_.SetUpdateTableName(decl.tabela.toString());
   fonte_.SetName(QStringLiteral("DS_") + consulta_.Name());
   fonte_.SetDataSet(&consulta_);
+  vigia_ = std::make_unique<Vigia>(*this);
+  fonte_.AddLink(vigia_.get());
 
   consulta_.AfterOpen = [this](Query&) { Configura(); };
   consulta_.BeforeInsert = [this](Query&) {
     // A list that never adds rows refuses a new one without a word.
     if (decl_.adicao == ModoAdicao::Nenhum && !AoAdicionar) erp::db::Abort();
     ExigeEscrita(Escrita::Insere);
+    ExigeEmpresa();
   };
   consulta_.OnNewRecord = [this](Query&) { NovaLinha(); };
   consulta_.BeforePost = [this](Query& q) {
@@ -74,6 +90,8 @@ ListaFilha::ListaFilha(const ListaFilhaDecl& decl, TCF_DetailGridXE* form, QObje
 }
 
 ListaFilha::~ListaFilha() {
+  AoMudar = nullptr;
+  fonte_.RemoveLink(vigia_.get());
   fonte_.SetDataSet(nullptr);
   if (grade_) grade_->SetDataSet(nullptr);
 }
@@ -152,10 +170,23 @@ bool ListaFilha::TemColunaEditavel() const {
 // ---------------------------------------------------------------------------------------------
 // Opening
 
+bool ListaFilha::PorEmpresa() const {
+  return !decl_.parametroEmpresa.isEmpty() || !decl_.colunaEmpresa.isEmpty();
+}
+
+Value ListaFilha::Empresa() const {
+  return empresaDe_ ? empresaDe_() : Value();
+}
+
 void ListaFilha::Abre(erp::db::Connection* connection, const Value& empresa) {
+  SegueEmpresa([empresa] { return empresa; });
+  Abre(connection);
+}
+
+void ListaFilha::Abre(erp::db::Connection* connection) {
   if (connection) consulta_.SetConnection(connection);
-  empresa_ = empresa;
   aberturaPedida_ = true;
+  escreveu_ = false;
   // A list that follows its check box stays closed while the box is not checked.
   if (caixa_ && !caixa_->isChecked()) {
     SegueCaixa(false);
@@ -170,8 +201,9 @@ void ListaFilha::Reabre() {
 
 void ListaFilha::ReabreEm(const Value& chave) {
   consulta_.Close();
+  empresaAberta_ = Empresa();
   if (!decl_.parametroEmpresa.isEmpty()) {
-    consulta_.ParamByName(decl_.parametroEmpresa.toString()) = empresa_;
+    consulta_.ParamByName(decl_.parametroEmpresa.toString()) = empresaAberta_;
   }
   for (const ValorFixo& p : decl_.parametros) {
     if (!p.nome.isEmpty()) consulta_.ParamByName(p.nome.toString()) = ValorDe(p);
@@ -225,7 +257,7 @@ void ListaFilha::NovaLinha() {
         .SetValue(Value(ProximaSequencia(decl_.sequencia.toString())));
   }
   if (!decl_.colunaEmpresa.isEmpty()) {
-    consulta_.FieldByName(decl_.colunaEmpresa.toString()).SetValue(empresa_);
+    consulta_.FieldByName(decl_.colunaEmpresa.toString()).SetValue(Empresa());
   }
   for (const ValorFixo& v : decl_.novaLinha) {
     if (!v.nome.isEmpty()) consulta_.FieldByName(v.nome.toString()).SetValue(ValorDe(v));
@@ -274,13 +306,36 @@ void ListaFilha::ExigeEscrita(Escrita tipo) const {
   }
 }
 
+void ListaFilha::ExigeEmpresa() const {
+  if (!PorEmpresa() || !Empresa().IsNull()) return;
+  Messages().Warning(kSemEmpresa);
+  erp::db::Abort();
+}
+
+bool ListaFilha::PrendeEmpresa() const {
+  if (!PorEmpresa()) return false;
+  if (escreveu_) return true;
+  return consulta_.Active() && (consulta_.IsEditing() || consulta_.UpdatesPending());
+}
+
+void ListaFilha::MarcaEscrita() {
+  escreveu_ = true;
+  Mudou();
+}
+
+void ListaFilha::Mudou() {
+  if (AoMudar) AoMudar();
+}
+
 // Writes the cached changes now: inside a transaction that is already open (whoever opened it
 // commits and clears the log), else in one of the list's own.
 void ListaFilha::AplicaJa() {
+  const bool havia = consulta_.UpdatesPending();
   const bool propria = NaTransacao([this] {
     if (consulta_.ApplyUpdates() > 0) throw consulta_.UpdateError();
   });
   if (propria) consulta_.CommitUpdates();
+  if (havia) MarcaEscrita();
 }
 
 bool ListaFilha::NaTransacao(const std::function<void()>& escreve) {
@@ -317,7 +372,7 @@ Value ListaFilha::Pesquisa() {
   const QString sql = decl_.pesquisaSql.toString();
   erp::db::ParamList params;
   if (sql.contains(QLatin1String(":CODIGO_EMPRESA"), Qt::CaseInsensitive)) {
-    params.Set(QStringLiteral("CODIGO_EMPRESA"), empresa_);
+    params.Set(QStringLiteral("CODIGO_EMPRESA"), Empresa());
   }
   if (F_PesquisaGlobalXE != nullptr) {
     return F_PesquisaGlobalXE->Open(sql, decl_.resultado, decl_.colunaPadrao, decl_.operador,
@@ -332,6 +387,9 @@ Value ListaFilha::Pesquisa() {
 // The buttons
 
 void ListaFilha::Adiciona() {
+  // Before any search or dialog: a row of no company would be written for none (or, worse, for
+  // the company the list happened to show).
+  ExigeEmpresa();
   if (AoAdicionar) {
     AoAdicionar(*this);
     return;
@@ -465,6 +523,9 @@ void ListaFilha::GravacaoDesfeita() {
 void ListaFilha::GravacaoConcluida() {
   if (gravando_ && consulta_.Active()) consulta_.CommitUpdates();
   gravando_ = false;
+  // The row is stored with its company: nothing the list wrote ties a new row any more.
+  escreveu_ = false;
+  Mudou();
 }
 
 void ListaFilha::Descarta() {

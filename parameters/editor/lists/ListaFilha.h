@@ -6,6 +6,11 @@
 // flag, sub-dialog or typing), removing it after the list's question, writing the change at once
 // or with the editor's save; and a read-only mode for users whom the ERP denies changes.
 //
+// The company of a list is never a copy: it is read from where the list takes it (the parameter
+// row's CODIGO_EMPRESA, in the editor) each time it is needed — when the list opens, when a row
+// is made, when its search is built — so a list, its new rows and its searches always name the
+// company the row has at that moment.
+//
 // What a tab does beyond the declaration goes into the hooks below; an unset hook does nothing.
 
 #include <QAbstractButton>
@@ -13,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "framework/C_DetailGridXE.h"
 #include "parameters/editor/lists/ListasFilhas.h"
@@ -50,14 +56,35 @@ class ListaFilha : public QObject {
   // The master of a detail list: its current row's key is the detail's parameter.
   void SetMestre(ListaFilha* mestre) { mestre_ = mestre; }
 
-  // Opens for the company (the company parameter and the company of new rows); a list that is not
-  // filtered by company ignores it.
+  // Where the list reads its company (the editor's lists: the parameter row's CODIGO_EMPRESA).
+  void SegueEmpresa(std::function<erp::db::Value()> empresa) { empresaDe_ = std::move(empresa); }
+  // True for a list of one company (filtered by it, or its new rows take it).
+  bool PorEmpresa() const;
+  // The company as it is now; null when none is chosen.
+  erp::db::Value Empresa() const;
+  // The company the list was last opened for.
+  const erp::db::Value& EmpresaAberta() const { return empresaAberta_; }
+
+  // Opens for the company it follows (the company parameter; new rows and searches read it when
+  // they are made); a list that is not filtered by company ignores it. What it held of an
+  // earlier opening is forgotten (see PrendeEmpresa).
+  void Abre(erp::db::Connection* connection);
+  // A list outside an editor: follows that fixed company, and opens.
   void Abre(erp::db::Connection* connection, const erp::db::Value& empresa);
-  // Closes and opens again for the same company; the current row stays on the same key when it is
-  // still there.
+  // Closes and opens again for the company it follows; the current row stays on the same key when
+  // it is still there.
   void Reabre();
   void Fecha();
-  const erp::db::Value& Empresa() const { return empresa_; }
+
+  // True while the list holds something of its company since it was opened for it: a row it
+  // wrote (added, changed or removed), or a change not yet written (a row being typed or edited,
+  // a posted change waiting for the save). A new parameter row keeps its company from then on.
+  bool PrendeEmpresa() const;
+  // A tab that writes the list's table itself (not through the list's rows) says so.
+  void MarcaEscrita();
+  // A row of a list of one company needs the company: refused with a message while there is none
+  // (every add asks first; so does a tab that writes the list's table itself).
+  void ExigeEmpresa() const;
 
   // The buttons' actions.
   void Adiciona();
@@ -86,10 +113,14 @@ class ListaFilha : public QObject {
   std::function<void(ListaFilha&, bool novo)> AbreDialogo;
   std::function<void(erp::db::Query&)> AposInserir;    // values of a new row beyond the declared
   std::function<void(erp::db::Query&)> AntesDePostar;  // checks beyond the required columns
+  // For the owner: the list's state changed (a row edited, posted, cancelled, written; opened or
+  // closed), so PrendeEmpresa may have changed.
+  std::function<void()> AoMudar;
 
  private:
   enum class Escrita { Insere, Altera, Exclui };
   void ExigeEscrita(Escrita tipo) const;
+  void Mudou();
   void Configura();
   void NovaLinha();
   void ChecaObrigatorias();
@@ -113,7 +144,11 @@ class ListaFilha : public QObject {
   QPointer<QAbstractButton> exclui_;
   QPointer<QCheckBox> caixa_;  // the check box the list follows, when it follows one
   ListaFilha* mestre_ = nullptr;
-  erp::db::Value empresa_;
+  class Vigia;
+  std::unique_ptr<Vigia> vigia_;  // watches the list's state for AoMudar
+  std::function<erp::db::Value()> empresaDe_;
+  erp::db::Value empresaAberta_;
+  bool escreveu_ = false;  // wrote for its company since it was opened for it
   bool somenteLeitura_ = false;
   bool gravando_ = false;
   bool aberturaPedida_ = false;  // opened once by the editor (the check box may follow)

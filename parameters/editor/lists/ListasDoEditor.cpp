@@ -2,6 +2,9 @@
 
 #include "framework/C_DetailGridXE.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheModalidadeFrete.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/ui/MessageService.h"
 
 using erp::db::Query;
 using erp::db::Value;
@@ -31,11 +34,34 @@ void DialogoModalidadeFrete(TCF_DetailGridXE* form, ListaFilha& lista, bool novo
   }
 }
 
+const QString kCodigoEmpresa = QStringLiteral("CODIGO_EMPRESA");
+
 }  // namespace
 
+// Watches the parameter row's company.
+class ListasDoEditor::Seguidor : public erp::db::DataLink {
+ public:
+  explicit Seguidor(ListasDoEditor& listas) : listas_(listas) {}
+  void RecordChanged(erp::db::Field* campo) override {
+    if (campo && campo->FieldName().compare(kCodigoEmpresa, Qt::CaseInsensitive) == 0) {
+      listas_.EmpresaMudou(*campo);
+    }
+  }
+
+ private:
+  ListasDoEditor& listas_;
+};
+
 ListasDoEditor::ListasDoEditor(TCF_DetailGridXE* form) : form_(form) {
+  seguidor_ = std::make_unique<Seguidor>(*this);
+  fonteLinha_.AddLink(seguidor_.get());
   for (const ListaFilhaDecl& d : ListasFilhas()) {
-    listas_.push_back(std::make_unique<ListaFilha>(d, form));
+    auto lista = std::make_unique<ListaFilha>(d, form);
+    lista->SegueEmpresa([this] { return EmpresaDaLinha(); });
+    lista->AoMudar = [this] {
+      if (AoMudar) AoMudar();
+    };
+    listas_.push_back(std::move(lista));
   }
   for (const std::unique_ptr<ListaFilha>& l : listas_) {
     if (!l->Decl().mestre.isEmpty()) l->SetMestre(Lista(l->Decl().mestre));
@@ -48,7 +74,38 @@ ListasDoEditor::ListasDoEditor(TCF_DetailGridXE* form) : form_(form) {
   }
 }
 
-ListasDoEditor::~ListasDoEditor() = default;
+ListasDoEditor::~ListasDoEditor() {
+  AoMudar = nullptr;
+  AposTrocarEmpresa = nullptr;
+  fonteLinha_.RemoveLink(seguidor_.get());
+  fonteLinha_.SetDataSet(nullptr);
+  for (const std::unique_ptr<ListaFilha>& l : listas_) l->AoMudar = nullptr;
+}
+
+Query* ListasDoEditor::Linha() const {
+  if (linha_) return linha_;
+  return form_ ? form_->MainTable : nullptr;
+}
+
+Value ListasDoEditor::EmpresaDaLinha() const {
+  Query* linha = Linha();
+  if (!linha || !linha->Active()) return {};
+  const erp::db::Field* f = linha->FindField(kCodigoEmpresa);
+  return f ? f->AsValue() : Value();
+}
+
+QString ListasDoEditor::EmpresaPresaText() {
+  return QStringLiteral(
+      "A empresa não pode mais ser trocada neste registro: as listas já têm registros incluídos "
+      "ou alterados para a empresa escolhida.");
+}
+
+bool ListasDoEditor::PrendemEmpresa() const {
+  for (const std::unique_ptr<ListaFilha>& l : listas_) {
+    if (l->PrendeEmpresa()) return true;
+  }
+  return false;
+}
 
 void ListasDoEditor::Liga(const erp::ui::WidgetIndex& controles) {
   for (const std::unique_ptr<ListaFilha>& l : listas_) l->Liga(controles);
@@ -89,22 +146,50 @@ Query* ListasDoEditor::Consulta(const QString& nome) const {
   return nullptr;
 }
 
-void ListasDoEditor::AbreDaEmpresa(Query& linha, bool somenteLeitura) {
-  erp::db::Connection* conexao = linha.GetConnection();
-  const Value empresa = linha.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue();
+void ListasDoEditor::AbreConsultas(const Value& empresa) {
   for (const auto& [decl, q] : consultas_) {
-    q->SetConnection(conexao);
     q->Close();
     if (decl->parametroEmpresa.isEmpty()) continue;
     q->ParamByName(decl->parametroEmpresa.toString()) = empresa;
     q->Open();
   }
+}
+
+void ListasDoEditor::AbreDaEmpresa(Query& linha, bool somenteLeitura) {
+  linha_ = &linha;
+  fonteLinha_.SetDataSet(&linha);
+  erp::db::Connection* conexao = linha.GetConnection();
+  empresa_ = EmpresaDaLinha();
+  for (const auto& [decl, q] : consultas_) q->SetConnection(conexao);
+  AbreConsultas(empresa_);
   for (const std::unique_ptr<ListaFilha>& l : listas_) {
     l->Consulta().SetConnection(conexao);
     l->SomenteLeitura(somenteLeitura);
     if (l->Decl().abertura == Abertura::PelaAba) continue;
-    l->Abre(conexao, empresa);
+    l->Abre(conexao);
   }
+  seguindo_ = true;
+}
+
+void ListasDoEditor::EmpresaMudou(erp::db::Field& campo) {
+  if (!seguindo_) return;
+  const Value nova = campo.AsValue();
+  if (nova == empresa_) return;
+  if (PrendemEmpresa()) {
+    // Put back at once: the lists, their rows and the row keep the company they had.
+    campo.SetValue(empresa_);
+    erp::ui::Messages().Warning(EmpresaPresaText());
+    erp::db::Abort();
+  }
+  empresa_ = nova;
+  AbreConsultas(empresa_);
+  for (const std::unique_ptr<ListaFilha>& l : listas_) {
+    // A list its tab opens (a page, a band, the delivery-date strip) is opened by the tab again.
+    if (!l->PorEmpresa() || l->Decl().abertura == Abertura::PelaAba) continue;
+    if (!l->Consulta().Active() || l->EmpresaAberta() == empresa_) continue;
+    l->Abre(nullptr);
+  }
+  if (AposTrocarEmpresa) AposTrocarEmpresa();
 }
 
 void ListasDoEditor::SomenteLeitura(bool on) {
@@ -124,6 +209,9 @@ void ListasDoEditor::GravacaoDesfeita() {
 }
 
 void ListasDoEditor::GravacaoConcluida() {
+  // The row is stored: its company is its key from now on (a new row shown next is followed
+  // again from its show).
+  seguindo_ = false;
   for (const std::unique_ptr<ListaFilha>& l : listas_) l->GravacaoConcluida();
 }
 

@@ -3,7 +3,14 @@
 // The child lists of one parameter editor: one ListaFilha per declaration, bound to the grids and
 // buttons the builder made, and the editor's other queries that the save's checks read by name.
 // The editor owns one of these and calls it from its show, save and close steps.
+//
+// Every list of one company reads it from the parameter row (CODIGO_EMPRESA) when it opens, when
+// it makes a row and when it builds its search. When the company of a new row changes, the lists
+// open again for the new one; once a list holds something of the company (a row it wrote, a
+// change not yet written), the new row keeps that company: nothing moves to another company and
+// nothing is dropped.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,9 +43,23 @@ class ListasDoEditor {
 
   // When the editor is shown: every list that opens then, and the queries filtered by company,
   // opened for the row's company on the row's connection; the lists are read-only when the
-  // user may not change the row.
+  // user may not change the row. From then on the lists follow the row's company until the row
+  // is stored.
   void AbreDaEmpresa(erp::db::Query& linha, bool somenteLeitura);
   void SomenteLeitura(bool on);
+
+  // The company the lists show (that of the last opening for the row).
+  const erp::db::Value& EmpresaDasListas() const { return empresa_; }
+  // True while a list holds something of that company (ListaFilha::PrendeEmpresa): a new row
+  // can no longer take another company.
+  bool PrendemEmpresa() const;
+  // Text of the refusal (and of the company combo's hint) while the lists hold the company.
+  static QString EmpresaPresaText();
+  // A list's state changed (PrendemEmpresa may have changed).
+  std::function<void()> AoMudar;
+  // The lists were opened again for another company of the row; what else the editor shows of
+  // the company follows.
+  std::function<void()> AposTrocarEmpresa;
 
   // The editor's save (see ListaFilha).
   void PostaPendentes();
@@ -48,7 +69,20 @@ class ListasDoEditor {
   void Descarta();
 
  private:
+  class Seguidor;
+  erp::db::Query* Linha() const;
+  erp::db::Value EmpresaDaLinha() const;
+  void AbreConsultas(const erp::db::Value& empresa);
+  // The row's company changed (any path: the company combo, code): the lists open again for it,
+  // or, while they hold the previous one, the change is undone and refused.
+  void EmpresaMudou(erp::db::Field& campo);
+
   TCF_DetailGridXE* form_;
+  erp::db::Query* linha_ = nullptr;
+  erp::db::Value empresa_;
+  bool seguindo_ = false;  // from the show until the row is stored
+  erp::db::DataSource fonteLinha_;
+  std::unique_ptr<Seguidor> seguidor_;
   std::vector<std::unique_ptr<ListaFilha>> listas_;
   std::vector<std::pair<const ConsultaDecl*, std::unique_ptr<erp::db::Query>>> consultas_;
 };

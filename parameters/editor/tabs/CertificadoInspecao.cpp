@@ -84,13 +84,12 @@ void CertificadoInspecao::b_AdicionaObsClick() {
   ListaFilha* lista = Lista();
   if (!lista || !editor.MainTable) return;
   // The notes refer to the company: a new company's parameters are saved first (their checks
-  // run; a refusal keeps the row unsaved and the dialog closed), then edited on.
+  // run; a refusal keeps the row unsaved and the dialog closed), then edited on. The list is
+  // already the company's (the lists follow the row's company).
   if (Inserting()) {
     editor.ExecutaOnExit();
     editor.Grava();
     editor.MainTable->Edit();
-    lista->Abre(editor.MainTable->GetConnection(),
-                editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue());
   }
   Executa(kNovo);
 }

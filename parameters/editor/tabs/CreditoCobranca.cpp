@@ -501,8 +501,8 @@ void CreditoCobranca::HabilitaAlcadaAprovacao(bool usaAlcadas, bool reabre) {
       usuarios->Fecha();
       faixas->Fecha();
       erp::db::Connection* c = editor.MainTable->GetConnection();
-      faixas->Abre(c, Value());
-      usuarios->Abre(c, Value());
+      faixas->Abre(c);
+      usuarios->Abre(c);
     }
   } else {
     usuarios->Fecha();

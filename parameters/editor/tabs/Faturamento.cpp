@@ -699,16 +699,15 @@ void Faturamento::PageControl4Change() {
   if (!PageControl4 || !editor.MainTable || !editor.MainTable->Active()) return;
   const QString pagina =
       PageControl4->currentWidget() ? PageControl4->currentWidget()->objectName() : QString();
-  const Value empresa = editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsValue();
   if (pagina == QLatin1String("TabSheet23")) {
     if (ListaFilha* grupos = Lista("Q_GeraSaidaEstoque")) {
       grupos->Fecha();
-      grupos->Abre(editor.MainTable->GetConnection(), empresa);
+      grupos->Abre(editor.MainTable->GetConnection());
     }
   } else if (pagina == QLatin1String("tsVolumeProduto")) {
     if (ListaFilha* volumes = Lista("Q_VolumeProduto")) {
       volumes->Fecha();
-      volumes->Abre(editor.MainTable->GetConnection(), empresa);
+      volumes->Abre(editor.MainTable->GetConnection());
     }
   } else if (pagina == QLatin1String("tbsFundeinfra")) {
     if (Inserting()) RecolhimentoFundeinfraPadrao();
@@ -939,7 +938,7 @@ void Faturamento::MarcaGrupos(Marcacao como) {
   ListaFilha* grupos = Lista("Q_GeraSaidaEstoque");
   if (!grupos) return;
   Query& q = grupos->Consulta();
-  if (!q.Active()) grupos->Abre(editor.MainTable->GetConnection(), Value());
+  if (!q.Active()) grupos->Abre(editor.MainTable->GetConnection());
   if (q.IsEditing()) q.Post();
   const QString flag = QStringLiteral("BAIXA_ESTOQUE_IMPORTACAO_NOTA");
   // Each group is posted (and written to the ERP's groups) on its own.

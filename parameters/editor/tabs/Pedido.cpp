@@ -447,6 +447,15 @@ void Pedido::ckbValidarDataEntregaPedidoChange() {
     ExigeAlteracao();
   }
   if (marcada) {
+    // The rules are written for the row's company at once: there must be one.
+    if (ListaFilha* regras = Lista(u"Q_TabelaHorariosDataEntrega")) {
+      try {
+        regras->ExigeEmpresa();
+      } catch (...) {
+        if (caixa) caixa->SetChecked(false);
+        throw;
+      }
+    }
     InsereDataEntregaGeral();
     HabilitaDataEntrega();
   } else {
@@ -471,6 +480,7 @@ void Pedido::ckbValidarDataEntregaPedidoChange() {
 void Pedido::InsereDataEntregaGeral() {
   erp::db::Connection& c = *editor.MainTable->GetConnection();
   const Value empresa = Empresa();
+  bool inseriu = false;
   NaTransacao(c, [&] {
     erp::db::ParamList p;
     p.Set(QStringLiteral("CODIGO_EMPRESA"), empresa);
@@ -478,6 +488,7 @@ void Pedido::InsereDataEntregaGeral() {
     std::vector<Value> linha;
     if (existe->Next(linha) && linha[0].AsFloat() > 0) return;
     existe.reset();
+    inseriu = true;
     for (int dia = 1; dia <= 7; ++dia) {
       // Saturday closes earlier and delivers a day later.
       const bool sabado = dia == 7;
@@ -497,6 +508,10 @@ void Pedido::InsereDataEntregaGeral() {
       c.Execute(QString::fromUtf8(kInsereRegraSql), r);
     }
   });
+  // Rules written for the company tie a new row to it, as the rows of its lists do.
+  if (ListaFilha* regras = Lista(u"Q_TabelaHorariosDataEntrega"); regras && inseriu) {
+    regras->MarcaEscrita();
+  }
 }
 
 void Pedido::InsereExcecaoDataEntrega(double regiao, double linha) {
@@ -541,6 +556,7 @@ void Pedido::ExcluiDataEntrega(const QString& condicao, const Value& escopo) {
     p.Set(QStringLiteral("ESCOPO"), escopo);
   }
   NaTransacao(c, [&] { c.Execute(sql, p); });
+  if (ListaFilha* regras = Lista(u"Q_TabelaHorariosDataEntrega")) regras->MarcaEscrita();
 }
 
 void Pedido::btnAdicionarExcecaoRegiaoVendaClick() {
