@@ -401,6 +401,69 @@ void TCF_DetailGridXE::B_SairClick() {
 // ---------------------------------------------------------------------------------------------
 // Read-only mode
 
+// Holds the entries that read-only mode turned off: whatever turns one on again (a rule of the
+// screen, a list) is undone at once, and what it asked for is the state the undoing gives back.
+// A button held off keeps the screen's wish as its own enabled flag (Qt's "explicitly disabled"
+// attribute): a rule that turns it off again is seen too, without any event.
+class TCF_DetailGridXE::ReadOnlyLock : public QObject {
+ public:
+  explicit ReadOnlyLock(std::vector<TSavedObject>& saved) : saved_(saved) {
+    for (std::size_t i = 1; i < saved_.size(); ++i) {
+      QObject* o = saved_[i].SavedObject;
+      if (auto* grid = qobject_cast<erp::ui::DataGrid*>(o)) {
+        connect(grid, &erp::ui::DataGrid::ReadOnlySet, this, [this, i, grid](bool readOnly) {
+          if (holding_) return;
+          saved_[i].ReadOnly = readOnly;
+          if (!readOnly) Hold([grid] { grid->SetReadOnly(true); });
+        });
+      } else if (auto* action = qobject_cast<QAction*>(o)) {
+        connect(action, &QAction::enabledChanged, this, [this, i, action](bool enabled) {
+          if (holding_) return;
+          saved_[i].Enabled = enabled;
+          if (enabled) Hold([action] { action->setEnabled(false); });
+        });
+      } else if (auto* w = qobject_cast<QWidget*>(o)) {
+        w->setAttribute(Qt::WA_ForceDisabled, !saved_[i].Enabled);
+        w->installEventFilter(this);
+      }
+    }
+  }
+  // The buttons' wishes become the states to restore.
+  ~ReadOnlyLock() override {
+    for (std::size_t i = 1; i < saved_.size(); ++i) {
+      if (auto* w = qobject_cast<QWidget*>(saved_[i].SavedObject.data())) {
+        if (saved_[i].SavedClass != QLatin1String("TDBGrid")) saved_[i].Enabled = OwnEnabled(w);
+      }
+    }
+  }
+  ReadOnlyLock(const ReadOnlyLock&) = delete;
+  ReadOnlyLock& operator=(const ReadOnlyLock&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange && !holding_) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (w->isEnabled()) {
+        Hold([w] {
+          w->setEnabled(false);
+          w->setAttribute(Qt::WA_ForceDisabled, false);
+        });
+      }
+    }
+    return false;
+  }
+
+ private:
+  void Hold(const std::function<void()>& turnOff) {
+    holding_ = true;
+    turnOff();
+    holding_ = false;
+  }
+
+  std::vector<TSavedObject>& saved_;
+  bool holding_ = false;
+};
+
 void TCF_DetailGridXE::ApplyReadOnlyMode() {
   // Saving again over a saved state would keep the disabled states as the ones to restore.
   if (!SavedObjects.empty()) RestoreSavedObjects();
@@ -430,10 +493,12 @@ void TCF_DetailGridXE::ApplyReadOnlyMode() {
     }
     SavedObjects.push_back(std::move(saved));
   }
+  readOnlyLock_ = std::make_unique<ReadOnlyLock>(SavedObjects);
   SaveObjectsNow = false;
 }
 
 void TCF_DetailGridXE::RestoreSavedObjects() {
+  readOnlyLock_.reset();
   for (std::size_t i = 0; i < SavedObjects.size(); ++i) {
     TSavedObject& s = SavedObjects[i];
     if (i == 0) {

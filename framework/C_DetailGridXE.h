@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/C_Global_FormXE.h"
@@ -97,9 +98,14 @@ class TCF_DetailGridXE : public TCF_Global_FormXE {
   void B_GravaClick();
   void B_SairClick();
 
-  // Read-only mode and its undoing.
+  // Read-only mode and its undoing. The mode turns off every write entry of the form: flat
+  // buttons (but B_Sair), menu items (but Sair1; the grids' menus too, with their keys) and data
+  // grids (no cell editor). It holds until it is undone: a rule that turns an entry on again
+  // (a click rule enabling a button, a list making its grid editable) only changes the state
+  // that the undoing gives back.
   void ApplyReadOnlyMode();
   void RestoreSavedObjects();
+  bool ReadOnlyModeApplied() const { return readOnlyLock_ != nullptr; }
 
   // For the writes a derived editor makes at once (child lists, flags of other tables): each
   // refuses (message, then a silent abort) when the ERP denies that right to the user.
@@ -120,9 +126,11 @@ class TCF_DetailGridXE : public TCF_Global_FormXE {
 
  private:
   class RightsGuard;
+  class ReadOnlyLock;
   erp::db::Query& Table() const;
   void RunShowHandler();
   // The insert commands follow NO_Insert (re-enabled when the right comes back).
   void ApplyInsertRight();
   std::vector<QPointer<QObject>> disabledByRights_;
+  std::unique_ptr<ReadOnlyLock> readOnlyLock_;
 };

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,11 +23,20 @@ QString DesignClassOf(const QObject* object) {
   if (marked.isValid()) return marked.toString();
   if (qobject_cast<const erp::ui::DataGrid*>(object)) return QStringLiteral("TDBGrid");
   // Named tool buttons are the design's flat buttons (toolbars, search buttons beside edits);
-  // Qt's own inner buttons carry no name or a "qt_" one.
+  // Qt's own inner buttons carry no name or a "qt_" one, and a tab bar's scroll arrows, named
+  // too, are the tab bar's.
+  const QString name = object->objectName();
+  const bool named = !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
   if (qobject_cast<const QToolButton*>(object)) {
-    const QString name = object->objectName();
-    if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+    if (named && !qobject_cast<const QTabBar*>(object->parent())) {
       return QStringLiteral("TSpeedButton");
+    }
+  }
+  // The named items of a form's menus (a grid's context menu: "Adiciona", "Exclui") are menu
+  // items as AddMenuItem's are; separators are not.
+  if (const auto* action = qobject_cast<const QAction*>(object)) {
+    if (named && !action->isSeparator() && qobject_cast<const QMenu*>(action->parent())) {
+      return QStringLiteral("TMenuItem");
     }
   }
   return {};

@@ -23,8 +23,9 @@ class EnterKeyNavigation;
 
 // How read-only mode and the toolbar rules tell the kinds of controls apart: the design's class
 // name of a control, kept in the property "erpClass". Without the property, a named tool button is
-// "TSpeedButton" and a data grid "TDBGrid"; actions made by AddMenuItem are "TMenuItem". A screen
-// marks the grids that read-only mode leaves alone with another class ("TcxGrid").
+// "TSpeedButton", a data grid "TDBGrid" and a named item of a menu "TMenuItem" (actions made by
+// AddMenuItem are marked so). A screen marks the grids that read-only mode leaves alone with
+// another class ("TcxGrid").
 inline constexpr char kDesignClassProperty[] = "erpClass";
 QString DesignClassOf(const QObject* object);
 void SetDesignClass(QObject* object, const QString& className);

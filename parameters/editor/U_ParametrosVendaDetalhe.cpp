@@ -69,11 +69,13 @@ const char kTipoMonitoramentoSql[] =
     "SELECT 'TRI', 'Transferência com gerenciamento de risco' FROM DUAL UNION ALL\n"
     "SELECT 'GRI', 'Apenas gerenciamento de risco' FROM DUAL";
 
+// The code is text: compared with texts, a row whose code is no number (stored by another program)
+// is left out instead of making the database convert every code and fail.
 const char kModalidadePadraoSql[] =
     "SELECT TO_CHAR(CODIGO_MODALIDADE_FRETE) CODIGO_MODALIDADE_FRETE,\n"
     "       SUBSTR(CODIGO_MODALIDADE_FRETE||' - '||DESCRICAO, 1, 120) DESC_MODALIDADE\n"
     "  FROM VORTA_FIS.MODALIDADE_FRETE_NFE\n"
-    " WHERE CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9)\n"
+    " WHERE CODIGO_MODALIDADE_FRETE IN ('0', '1', '2', '3', '4', '9')\n"
     " ORDER BY CODIGO_MODALIDADE_FRETE";
 
 const char kTipoCargaSql[] = "SELECT * FROM vorta_fis.v_tipo_carga";

@@ -66,6 +66,7 @@ void DataGrid::SetReadOnly(bool readOnly) {
   setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
                            : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
+  emit ReadOnlySet(readOnly);
 }
 
 db::Field* DataGrid::SelectedField() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The data grid of the screens: a QTableView over a QueryModel, with the data set's current row
 // and the grid's current row kept in step both ways, a read-only switch, a signal for a click on
-// a column title, and columns hidden by field name.
+// a column title, and columns hidden by field name. Every setting of the read-only switch is
+// signalled, so that a screen's read-only mode can hold it.
 
 #include <QTableView>
 
@@ -34,6 +35,8 @@ class DataGrid : public QTableView {
  signals:
   // A column title was clicked.
   void TitleClicked(const QString& fieldName);
+  // SetReadOnly ran (also when the switch already stood so).
+  void ReadOnlySet(bool readOnly);
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

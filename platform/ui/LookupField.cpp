@@ -28,6 +28,11 @@ void Focus(QLineEdit* edit) {
   if (edit && CanFocus(edit)) edit->setFocus(Qt::OtherFocusReason);
 }
 
+// An edit that takes typing: enabled (also through its containers) and not read-only.
+bool Editable(const QLineEdit* edit) {
+  return edit->isEnabled() && !edit->isReadOnly() && !IsReadOnlyControl(edit);
+}
+
 }  // namespace
 
 LookupField::LookupField(QLineEdit* codeEdit, QToolButton* button, QLabel* label,
@@ -46,7 +51,11 @@ LookupField::LookupField(QLineEdit* codeEdit, QToolButton* button, QLabel* label
   if (button_) {
     MakeSpeedButton(button_);
     connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Search(); }); });
+    buttonWanted_ = !button_->testAttribute(Qt::WA_ForceDisabled);
+    button_->installEventFilter(this);
   }
+  if (edit_) edit_->installEventFilter(this);
+  FollowEdit();
   if (label_ && !FieldBinding::Of(label_) && !config_.descriptionColumn.isEmpty()) {
     new LabelBinding(label_, source, config_.descriptionColumn.toString());
   }
@@ -59,8 +68,8 @@ void LookupField::Wire(QLineEdit* edit) {
   binding->OnExit = [self = QPointer<LookupField>(this)] {
     if (self) self->CheckExit();
   };
-  binding->OnKeyDown = [self = QPointer<LookupField>(this)](QKeyEvent& key) {
-    return self && self->KeyDown(key.key(), key.modifiers());
+  binding->OnKeyDown = [self = QPointer<LookupField>(this), edit](QKeyEvent& key) {
+    return self && self->KeyDown(key.key(), key.modifiers(), edit);
   };
 }
 
@@ -72,13 +81,42 @@ void LookupField::AddLabel(QLabel* label) {
   if (label) otherLabels_.emplace_back(label);
 }
 
-bool LookupField::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+bool LookupField::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QLineEdit* from) {
   // Only the plain key searches: Ctrl+F3, Alt+F3 and Shift+F3 are not the button's.
   constexpr Qt::KeyboardModifiers held =
       Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
   if (key != Qt::Key_F3 || !config_.f3 || (modifiers & held)) return false;
+  if (from && !Editable(from)) return true;
   RunGuarded([this] { Search(); });
   return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The lock
+
+bool LookupField::SearchAllowed() const {
+  return !edit_ || Editable(edit_);
+}
+
+void LookupField::FollowEdit() {
+  if (!button_) return;
+  const bool on = buttonWanted_ && SearchAllowed();
+  if (button_->testAttribute(Qt::WA_ForceDisabled) != on) return;
+  following_ = true;
+  button_->setEnabled(on);
+  following_ = false;
+}
+
+bool LookupField::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == edit_ && (type == QEvent::EnabledChange || type == QEvent::ReadOnlyChange)) {
+    FollowEdit();
+  } else if (watched == button_ && type == QEvent::EnabledChange && !following_) {
+    // The screen set the button: that is its state from now on, unless the edit is locked.
+    buttonWanted_ = !button_->testAttribute(Qt::WA_ForceDisabled);
+    if (button_->isEnabled() && !SearchAllowed()) FollowEdit();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,7 +223,7 @@ bool LookupField::ButtonBlocks() const {
 }
 
 void LookupField::Search() {
-  if (ButtonBlocks()) return;
+  if (!SearchAllowed() || ButtonBlocks()) return;
   if (BeforeSearch && !BeforeSearch()) return;
   if (config_.focus == LookupSearchFocus::MoveFirst ||
       config_.focus == LookupSearchFocus::MoveIfFocusable) {

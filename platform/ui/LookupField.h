@@ -5,6 +5,11 @@
 // pressed without Ctrl, Alt or Shift in the edit, opens the search list, stores the code picked
 // and runs the exit check at once.
 //
+// A locked code edit (read-only or disabled, however it got so: a rule, its binding, its
+// container) locks the search with it: the button is disabled while the edit is, and comes back
+// when the edit does (unless the screen disabled the button itself), and the search asked for in
+// any other way (F3, a routine) does nothing.
+//
 // What a screen knows beyond the data (how its key look-up binds the row's values, its activity
 // tests, its own row checks, what follows an accepted code) it gives as the functions below; a
 // field without them uses the data alone.
@@ -78,13 +83,18 @@ class LookupField : public QObject {
   // Runs after the check accepted the code, or found it empty.
   std::function<void(bool codeWasEmpty)> Accepted;
 
-  // The button's click: (guarded: nothing while disabled) open the search list, store the pick
-  // and run the exit check. Throws what the check throws.
+  // The button's click: open the search list, store the pick and run the exit check; nothing
+  // while the search is locked (and, for guarded fields, while the button is disabled). Throws
+  // what the check throws.
   void Search();
+  // Whether the search may run: the code edit, when the field has one, is enabled and not
+  // read-only.
+  bool SearchAllowed() const;
   // The exit check of the row's kind. Throws SilentAbort when the exit is refused.
   void CheckExit(bool afterOwnPick = false);
-  // F3 pressed in one of the field's edits: true when the field took the key.
-  bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // F3 pressed in one of the field's edits (`from`, when known): true when the field took the
+  // key. A locked edit takes it and does nothing.
+  bool KeyDown(int key, Qt::KeyboardModifiers modifiers, const QLineEdit* from = nullptr);
 
   // The code (the column's value), the edit's text and whether the code counts as empty.
   db::Value CodeValue() const;
@@ -102,8 +112,13 @@ class LookupField : public QObject {
   // The edit, the button and the label enabled or disabled together (with the colour rule).
   void SetEnabled(bool enabled);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Wire(QLineEdit* edit);
+  // The button's state: the one the screen gave it, while the edit allows a search.
+  void FollowEdit();
   db::Field* FieldNamed(QStringView name) const;
   void SetColumn(QStringView name, const db::Value& value);
   bool ButtonBlocks() const;
@@ -115,6 +130,8 @@ class LookupField : public QObject {
   QPointer<QLabel> label_;
   std::vector<QPointer<QLabel>> otherLabels_;
   SearchFunction search_;
+  bool buttonWanted_ = true;  // the button's state as the screen last set it
+  bool following_ = false;    // FollowEdit is changing the button
 };
 
 }  // namespace erp::ui

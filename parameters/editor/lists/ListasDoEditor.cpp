@@ -1,5 +1,7 @@
 #include "parameters/editor/lists/ListasDoEditor.h"
 
+#include <algorithm>
+
 #include "framework/C_DetailGridXE.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "platform/db/Errors.h"
@@ -35,6 +37,45 @@ void DialogoModalidadeFrete(TCF_DetailGridXE* form, ListaFilha& lista, bool novo
 }
 
 const QString kCodigoEmpresa = QStringLiteral("CODIGO_EMPRESA");
+
+constexpr char16_t kCodigoModalidade[] = u"CODIGO_MODALIDADE_FRETE";
+
+// A freight modality's code is a whole number from 0 to 99, written with digits only (two at most,
+// the column's width): the invoices and the billing tab's default modality read it as a number.
+bool CodigoModalidadeValido(const QString& codigo) {
+  if (codigo.isEmpty() || codigo.size() > 2) return false;
+  return std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Before every post of a modality, whichever path wrote it (the dialog, the grid).
+void ChecaCodigoModalidade(Query& q) {
+  const erp::db::Field* f = q.FindField(QString::fromUtf16(kCodigoModalidade));
+  if (!f || CodigoModalidadeValido(f->AsString())) return;
+  erp::ui::Messages().Error(
+      QStringLiteral("Atenção! O Código da Modalidade do Frete deve ser um número inteiro de 0 a "
+                     "99 (informado: \"%1\").")
+          .arg(f->AsString()));
+  erp::db::Abort();
+}
+
+// The table is shared by every company and other programs write it too: a row whose code is no
+// number is listed (last) and named, so that it can be removed, instead of breaking the list.
+void AvisaModalidadesInvalidas(Query& q) {
+  const erp::db::Field* f = q.FindField(QString::fromUtf16(kCodigoModalidade));
+  if (!f) return;
+  QStringList invalidos;
+  const int linhas = q.RecordCount();
+  for (int i = 0; i < linhas; ++i) {
+    const QString codigo = q.RowValue(i, f->Index()).AsString();
+    if (!CodigoModalidadeValido(codigo)) invalidos << QStringLiteral("\"%1\"").arg(codigo);
+  }
+  if (invalidos.isEmpty()) return;
+  erp::ui::Messages().Warning(
+      QStringLiteral("Atenção! Modalidade do Frete com código que não é um número inteiro de 0 a "
+                     "99: %1. Ela é mostrada no fim da lista: exclua-a e cadastre-a novamente com "
+                     "um código válido.")
+          .arg(invalidos.join(QStringLiteral(", "))));
+}
 
 }  // namespace
 
@@ -112,6 +153,12 @@ void ListasDoEditor::Liga(const erp::ui::WidgetIndex& controles) {
   if (ListaFilha* modalidades = Lista(u"Q_ModalidadeFrete")) {
     modalidades->AbreDialogo = [form = form_](ListaFilha& lista, bool novo) {
       DialogoModalidadeFrete(form, lista, novo);
+    };
+    modalidades->AntesDePostar = [](Query& q) { ChecaCodigoModalidade(q); };
+    Query& q = modalidades->Consulta();
+    q.AfterOpen = [anterior = q.AfterOpen](Query& consulta) {
+      if (anterior) anterior(consulta);
+      AvisaModalidadesInvalidas(consulta);
     };
   }
   // A detail list follows its master's current row (a band's users follow the band).

@@ -337,7 +337,8 @@ constexpr ListaFilhaDecl kListas[] = {
         .abertura = Abertura::PelaAba,
     },
     // Billing tab, "Frete" / "Modalidade": the ERP's NF-e freight modalities (freight-modality
-    // dialog).
+    // dialog). In code order; a code that is no number is not converted (one such row would make
+    // the whole list fail): it comes last, so that it is seen and can be removed.
     {
         .grade = u"cxGridModalidadeFrete",
         .consulta = u"Q_ModalidadeFrete",
@@ -345,7 +346,10 @@ constexpr ListaFilhaDecl kListas[] = {
                u"       CASE M.TIPO_TRANSPORTE WHEN 'P' THEN 'Próprio' WHEN 'T' THEN 'Terceiro'\n"
                u"                              WHEN 'X' THEN '-' END TIPO_TRANSPORTE_DESC\n"
                u"  FROM VORTA_FIS.MODALIDADE_FRETE_NFE M\n"
-               u" ORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE)",
+               u" ORDER BY CASE WHEN NVL(LENGTH(LTRIM(M.CODIGO_MODALIDADE_FRETE,\n"
+               u"                                     '0123456789')), 0) = 0\n"
+               u"               THEN TO_NUMBER(M.CODIGO_MODALIDADE_FRETE) END,\n"
+               u"          M.CODIGO_MODALIDADE_FRETE",
         .tabela = u"VORTA_FIS.MODALIDADE_FRETE_NFE",
         .chave = u"CODIGO_MODALIDADE_FRETE",
         .colunas = {{u"CODIGO_MODALIDADE_FRETE", u"Código"},
