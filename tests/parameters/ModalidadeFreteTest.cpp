@@ -128,10 +128,16 @@ TEST_F(ModalidadeFreteTest, TheCodeIsAWholeNumberOnEveryPath) {
           EXPECT_EQ(ficouAberto, !c.gravado);
         } else {
           lista.Append();
-          lista.FieldByName(kCodigo).SetValue(Value(codigo));
-          lista.FieldByName(QStringLiteral("DESCRICAO")).SetValue(Value(QStringLiteral("Outra")));
-          lista.FieldByName(QStringLiteral("TIPO_TRANSPORTE")).SetValue(Value(QStringLiteral("P")));
-          EXPECT_EQ(erp::ui::Guarded([&] { lista.Post(); }), c.gravado);
+          // A code wider than the column is refused as it is set, a narrower one at the post.
+          EXPECT_EQ(erp::ui::Guarded([&] {
+                      lista.FieldByName(kCodigo).SetValue(Value(codigo));
+                      lista.FieldByName(QStringLiteral("DESCRICAO"))
+                          .SetValue(Value(QStringLiteral("Outra")));
+                      lista.FieldByName(QStringLiteral("TIPO_TRANSPORTE"))
+                          .SetValue(Value(QStringLiteral("P")));
+                      lista.Post();
+                    }),
+                    c.gravado);
           if (lista.IsEditing()) lista.Cancel();
         }
         EXPECT_EQ(Gravadas(codigo), c.gravado ? 1 : 0);
@@ -142,6 +148,11 @@ TEST_F(ModalidadeFreteTest, TheCodeIsAWholeNumberOnEveryPath) {
                                      "CODIGO_MODALIDADE_FRETE = '%1'")
                           .arg(codigo));
           e.Listas().Lista(kLista)->Reabre();
+        } else if (c.soPelaLista) {
+          // Wider than the column: the row refuses it as it is set.
+          EXPECT_EQ(messages.Texts(MessageKind::Error),
+                    std::vector<QString>{QStringLiteral("O texto tem 3 caracteres; o campo guarda "
+                                                        "até 2.")});
         } else {
           EXPECT_EQ(messages.Texts(MessageKind::Error), std::vector<QString>{Recusa(codigo)});
         }
