@@ -61,8 +61,10 @@ def rule_of(c):
         parts.append(f"{name} IN ({lit(c['checked'])}, {lit(c['unchecked'])})")
     elif c["kind"] in ("Choice", "List") and c["values"]:
         items = [v for v, _ in c["values"]]
-        if name in catalogo_data.STARTS_OUTSIDE_ITEMS:
-            items.append(catalogo_data.STARTS_OUTSIDE_ITEMS[name])
+        # A new row's starting value that no item stands for (the ERP starts a row so, and the
+        # screen shows no item chosen until the user picks one) is the program's own.
+        if c["newrow"] and c["newrow"] not in items:
+            items.append(c["newrow"])
         parts.append(f"{name} IN ({', '.join(lit(v) for v in items)})")
     if c["kind"] == "DayFraction":
         parts.append(f"{name} >= 0 AND {name} < 1")

@@ -5,8 +5,9 @@
 // has in the design. One builder turns this table into widgets and bindings; enabling rules, exit
 // checks and save checks are hand-written and reach the controls by these names.
 //
-// Stored values of check boxes and radio groups come from the column catalogue when the bound
-// column is catalogued; a control carries its own values only when its column is not catalogued.
+// Stored values of check boxes and radio groups, and captions, come from the column catalogue when
+// the bound column is catalogued; a control carries its own values only when its column is not
+// catalogued, and its own caption only where it shows another text than its column's.
 //
 // Names marked `designNamed == false` are not given by the design; they are derived here (from the
 // column or data set) so that every control can still be addressed by one unique name.
@@ -116,6 +117,9 @@ struct ControlInfo {
   int sequence = 0;    // position in the declaration: controls and containers interleave by it
   QStringView icon{};  // buttons: the icon's name in the icon theme (the action as its hint)
   QStringView unit{};  // a unit shown after the control ("%", "KG", "Dias"), its caption before
+  // True when the layout gives the control a caption of its own; otherwise a control bound to a
+  // catalogued column shows that column's caption (ColumnInfo::caption).
+  bool ownCaption = false;
 };
 
 std::span<const ContainerInfo> EditorContainers();

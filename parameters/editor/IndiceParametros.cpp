@@ -389,13 +389,9 @@ std::vector<const Parametro*> IndiceParametros::Comparaveis() const {
 
 std::vector<const Parametro*> IndiceParametros::Copiaveis() const {
   std::vector<const Parametro*> out;
+  // What names the company itself, its jobs or its passwords is declared with the column.
   for (const Parametro* p : Comparaveis()) {
-    if (p->forma == FormaValor::Senha) continue;
-    if (p->catalogo->refTable.compare(u"VORTA_FIS.EMPRESA", Qt::CaseInsensitive) == 0) continue;
-    // Numbers that name the company itself: its local company code for the Fundeinfra title and
-    // its identifier at the routing service.
-    if (p->coluna == u"EMPRESA_LOCAL_FUNDEINFRA" || p->coluna == u"ID_EMPRESA_RAVEX") continue;
-    out.push_back(p);
+    if (p->catalogo->copiavel) out.push_back(p);
   }
   return out;
 }

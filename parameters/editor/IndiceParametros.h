@@ -79,8 +79,8 @@ class IndiceParametros {
   // One setting per stored column that a company may set apart from another (not the key, the
   // job numbers or what lives outside the row), in the editor's order.
   std::vector<const Parametro*> Comparaveis() const;
-  // What a new company may take from another: the comparable settings but passwords and codes
-  // that name a company.
+  // What a new company may take from another: the comparable settings but those the catalogue
+  // declares its own (codes that name a company, passwords; ColumnInfo::copiavel).
   std::vector<const Parametro*> Copiaveis() const;
 
  private:

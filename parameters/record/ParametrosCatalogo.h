@@ -2,8 +2,10 @@
 
 // The catalogue of the stored columns of the parameter row (VORTA_VEN.PARAMETROS): for each
 // column the editor tab and section that edit it, its caption there, its kind and the values that
-// its choices, lists and check boxes store. The editor, the browse query and the save take their
-// column lists from here, so that a column is named in one place only.
+// its choices, lists and check boxes store, its size and limits, the value a new row starts with
+// and whether another company may take it. The editor (its captions too), the browse query, a new
+// row, the copy and export of settings and the save take their column facts from here, so that a
+// column is declared in one place only.
 //
 // The table is static data (no allocation, no start-up cost); look-ups by name ignore ASCII case.
 
@@ -79,6 +81,8 @@ struct ColumnInfo {
   std::int8_t decimals = -1;    // decimals a number holds; -1 where neither type nor meaning limit
   double least = -std::numeric_limits<double>::infinity();    // the least number it takes
   double greatest = std::numeric_limits<double>::infinity();  // the greatest number it takes
+  QStringView newRowDefault{};  // the value a new row starts with, as text; empty: starts empty
+  bool copiavel = true;         // false where a company may not take the value from another company
 
   bool IsFlag() const { return kind == ColumnKind::Flag || kind == ColumnKind::FlagValues; }
   // The item of a Choice or List whose stored value is `value`; null when there is none.

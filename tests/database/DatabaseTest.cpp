@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "DemoDatabase.h"
+#include "parameters/record/ParametrosCatalogo.h"
 #include "platform/db/Errors.h"
 #include "platform/sql/LoginPasswords.h"
 
@@ -23,9 +24,9 @@ using DatabaseSchema = DemoDatabase;
 
 TEST_F(DatabaseSchema, FreshDemoDatabaseHasTheObjectsAndRows) {
   EXPECT_EQ(Scalar(db_, "PRAGMA user_version").toInt(), erp::database::kSchemaVersion);
-  // The parameter table: the key, 518 catalogued columns and the observation.
+  // The parameter table: the catalogued columns (the key among them) and the observation.
   EXPECT_EQ(Scalar(db_, "SELECT COUNT(*) FROM pragma_table_info('VORTA_VEN__PARAMETROS')").toInt(),
-            520);
+            static_cast<int>(erp::parameters::AllColumns().size()) + 1);
   struct Case {
     const char* sql;
     int atLeast;

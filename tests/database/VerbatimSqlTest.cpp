@@ -274,13 +274,15 @@ class ScreenSql : public DemoDatabase {
 
 // The browse screen's query: every stored column, the look-ups, the job dates and the derived
 // columns, restricted to the permitted companies. SQLite joins at most 64 tables in one SELECT and
-// the row has 128 look-ups, so each look-up is a scalar subquery (an outer join by another name).
+// the row has well over a hundred look-ups, so each look-up is a scalar subquery (an outer join by
+// another name).
 TEST_F(ScreenSql, BrowseQueryOpensWithEveryLookup) {
   QStringList select{QStringLiteral("P.CODIGO_EMPRESA"), QStringLiteral("E.RAZAO_SOCIAL")};
   const auto columns = Rows(db_,
                             "SELECT name FROM pragma_table_info('VORTA_VEN__PARAMETROS') "
                             "WHERE name NOT IN ('CODIGO_EMPRESA', 'OBSERVACAO')");
-  EXPECT_EQ(columns.size(), 518u);
+  // Every catalogued column but the key, selected first.
+  EXPECT_EQ(columns.size(), erp::parameters::AllColumns().size() - 1);
   // Starting values and look-ups come from the column catalogue that the browse screen uses.
   std::map<QString, QString> starting;
   for (const auto& d : erp::parameters::ParametrosVendaReadDefaults()) {
@@ -328,11 +330,13 @@ TEST_F(ScreenSql, BrowseQueryOpensWithEveryLookup) {
   const auto rows = Run(sql, {});
   ASSERT_EQ(rows.size(), 3u);
   // Company 1 reads its names and warehouse link through the look-ups.
-  const int lookupsBefore = 2 + 518;
+  const int lookupsBefore = 2 + static_cast<int>(columns.size());
+  int outerLookups = 0;
+  for (const auto& l : erp::parameters::AllLookups()) outerLookups += l.innerJoin ? 0 : 1;
   EXPECT_EQ(rows[0][0].toString(), "1");
   EXPECT_EQ(rows[0][1].toString(), QStringLiteral("Frigorífico Serra Azul Ltda."));
   EXPECT_EQ(rows[0].back().toString(), QStringLiteral("DBL_SERRA_AZUL_GYN"));
-  EXPECT_GT(static_cast<int>(rows[0].size()), lookupsBefore + 128);
+  EXPECT_GT(static_cast<int>(rows[0].size()), lookupsBefore + outerLookups);
   // A user without company 3 does not see it.
   Exec(db_, "DELETE FROM ERPDB_USUARIO_EMPRESA WHERE CODIGO_EMPRESA = 3");
   EXPECT_EQ(Run(sql, {}).size(), 2u);

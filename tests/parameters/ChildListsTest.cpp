@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "globals/Funcoes.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheModalidadeFrete.h"
+#include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "platform/db/Errors.h"
@@ -85,11 +87,18 @@ class ChildListsTest : public ::testing::Test {
 
 // Every declared list opens for a company on the demo database; its table, key columns, sequence,
 // columns, search and flag exist; its grid and buttons are on the real editor, the grid showing
-// the list, and the editor finds it by name.
+// the list, and the editor finds it by name. Every grid of the layout shows one list.
 TEST_F(ChildListsTest, EveryDeclaredListMatchesTheSchemaAndTheEditor) {
   TF_ParametrosVendaDetalhe editor;
   const auto lists = erp::parameters::ListasFilhas();
-  EXPECT_EQ(lists.size(), 19u);
+  QSet<QString> grids;
+  for (const auto& c : erp::parameters::EditorControls()) {
+    if (c.kind == erp::parameters::ControlKind::Grid) grids.insert(c.name.toString());
+  }
+  QSet<QString> listed;
+  for (const ListaFilhaDecl& d : lists) listed.insert(d.grade.toString());
+  EXPECT_EQ(listed, grids);
+  EXPECT_EQ(lists.size(), static_cast<std::size_t>(listed.size()));  // one list a grid
   for (const ListaFilhaDecl& d : lists) {
     const QString name = d.consulta.toString();
     SCOPED_TRACE(name.toStdString());

@@ -70,6 +70,26 @@ TEST(EditorLayout, EveryColumnOfATabIsEditedOnThatTab) {
   EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
 }
 
+// A control bound to a catalogued column shows the column's caption. Where the layout gives it a
+// text of its own, that text differs from the column's: the same text written in two places
+// would drift apart unnoticed. (An own empty caption, a control without one, is a layout choice.)
+TEST(EditorLayout, BoundControlsShowTheirColumnsCaptionUnlessTheyHaveTheirOwn) {
+  QStringList drifted;
+  QStringList repeated;
+  for (const ControlInfo& c : EditorControls()) {
+    const ColumnInfo* column = FindColumn(c.column);
+    if (!column) continue;
+    const QString name = c.name.toString();
+    if (!c.ownCaption && c.caption != column->caption) {
+      drifted << name + QStringLiteral(": \"") + c.caption.toString() + QStringLiteral("\" / \"") +
+                     column->caption.toString() + u'"';
+    }
+    if (c.ownCaption && !c.caption.isEmpty() && c.caption == column->caption) repeated << name;
+  }
+  EXPECT_TRUE(drifted.isEmpty()) << drifted.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(repeated.isEmpty()) << repeated.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST(EditorLayout, ControlAndContainerNamesAreUnique) {
   QSet<QString> seen;
   QStringList duplicates;

@@ -10,6 +10,8 @@
 #include "globals/Global_Library.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "parameters/record/ParametrosCatalogo.h"
+#include "parameters/record/RegraDaColuna.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 #include "tests/parameters/NovaLinhaAceitavel.h"
@@ -103,11 +105,34 @@ TEST_F(NewRowDefaultsTest, ANewRowStartsWithItsStartingValuesAndNothingElse) {
       EXPECT_TRUE(v.IsNull()) << v.AsString().toStdString();
     }
   }
-  // 206 columns at 0, 27 at 1, 9 other numbers, 37 texts and the duplicate-order warning; every
+  // The columns the catalogue gives a starting value, and the derived notification flag; every
   // other column of the row starts empty.
+  int declared = 0;
+  for (const auto& c : erp::parameters::AllColumns()) declared += c.newRowDefault.isEmpty() ? 0 : 1;
   int filled = 0;
   for (const auto& f : t.Fields()) filled += f->IsNull() ? 0 : 1;
-  EXPECT_EQ(filled, 206 + 27 + 9 + 37 + 1);
+  EXPECT_EQ(filled, declared + 1);
+  t.Cancel();
+}
+
+// Each starting value is one its column can hold, as the row holds it, but the one the design
+// starts outside its choices.
+TEST_F(NewRowDefaultsTest, StartingValuesAreValuesTheirColumnsHold) {
+  TF_ParametrosVenda screen;
+  screen.btnLocalizaClick();
+  erp::db::Query& t = screen.MainTable;
+  t.Insert();
+  for (const auto& c : erp::parameters::AllColumns()) {
+    if (c.newRowDefault.isEmpty()) continue;
+    SCOPED_TRACE(c.name.toString().toStdString());
+    const QString refusal =
+        erp::parameters::RecusaDoValor(c, t.FieldByName(c.name.toString()).AsValue());
+    if (c.name == u"INTEGRACAO_CLIENTE_JCOM") {
+      EXPECT_FALSE(refusal.isEmpty());  // 0, neither "E" nor "P": no choice shown
+    } else {
+      EXPECT_EQ(refusal, QString());
+    }
+  }
   t.Cancel();
 }
 

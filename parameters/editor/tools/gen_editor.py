@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates EditorLayout.cpp, PropertyGrids.cpp and LookupMembers.cpp from the data modules of
 this folder (layout_data.py, grid_data.py, lookup_data.py) and the column catalogue (read for
-column kinds and stored values, through parameters/record/tools/gen_catalogo.py).
+column kinds, stored values and captions, through parameters/record/tools/gen_catalogo.py).
 
 Usage: gen_editor.py [OUT_DIR]
 
@@ -26,12 +26,13 @@ OUT = Path(sys.argv[1]) if len(sys.argv) > 1 else SOURCE
 
 
 def catalogue():
-    """Column name -> (tab, kind, has stored values)."""
+    """Column name -> (tab, kind, has stored values), and column name -> caption."""
     columns, _lookups = gen_catalogo.build()
-    return {c["name"].upper(): (c["tab"], c["kind"], bool(c["values"])) for c in columns}
+    return ({c["name"].upper(): (c["tab"], c["kind"], bool(c["values"])) for c in columns},
+            {c["name"].upper(): c["caption"] for c in columns})
 
 
-CAT = catalogue()
+CAT, CAPTIONS = catalogue()
 
 
 def q(s):
@@ -77,6 +78,18 @@ def flags(text, table, none):
     return " | ".join(parts) if parts else none
 
 
+def caption_of(ct, col):
+    """A control's caption: its column's caption in the catalogue, unless the layout gives one of
+    its own (which must then differ, or the text would be written twice and could drift)."""
+    own = ct["cap"]
+    if own is None:
+        return CAPTIONS.get(col, ""), False
+    if own and own == CAPTIONS.get(col):
+        fail("control %s repeats its column's caption %r; leave it to the catalogue"
+             % (ct["name"], own))
+    return own, True
+
+
 def gen_layout():
     conts = layout_data.CONTAINERS
     names = {cc["name"] for cc in conts}
@@ -118,6 +131,7 @@ def gen_layout():
         o = corder.get(cont, 0)
         corder[cont] = o + 1
         items = None
+        caption, own_caption = caption_of(ct, col)
         chk, unchk = ct.get("chk", ""), ct.get("unchk", "")
         if kind in ("CheckBox", "RadioGroup"):
             info = CAT.get(col)
@@ -133,7 +147,7 @@ def gen_layout():
         ctl_lines.append("    %s," % init([
             ("name", q(ct["name"])), ("buttonName", q(ct.get("btn", ""))),
             ("labelName", q(ct.get("label", ""))), ("captionLabel", q(ct.get("cl", ""))),
-            ("caption", q(ct["cap"])), ("kind", "ControlKind::" + kind), ("column", q(col)),
+            ("caption", q(caption)), ("kind", "ControlKind::" + kind), ("column", q(col)),
             ("descriptionColumn", q(ct.get("desc", "").upper())),
             ("moreColumns", q(ct.get("more", "").upper())), ("dataSet", q(ct.get("ds", ""))),
             ("container", q(cont)), ("order", str(o) if o else None), ("items", items),
@@ -144,7 +158,8 @@ def gen_layout():
             ("flags", flags(ct.get("flags", ""), FLAGS, None)),
             ("designNamed", "false" if ct.get("named") is False else None),
             ("width", str(ct["w"]) if ct.get("w") else None), ("sequence", str(ct["seq"])),
-            ("icon", q(ct.get("icon", ""))), ("unit", q(ct.get("unit", "")))]))
+            ("icon", q(ct.get("icon", ""))), ("unit", q(ct.get("unit", ""))),
+            ("ownCaption", "true" if own_caption else None)]))
     body = (HEADER + "// BEGIN GENERATED LAYOUT\n" + "\n".join(items_decl) + "\n\n"
             "constexpr ContainerInfo kContainers[] = {\n" + "\n".join(lines) + "\n};\n\n"
             "constexpr ControlInfo kControls[] = {\n" + "\n".join(ctl_lines) + "\n};\n"

@@ -4,8 +4,9 @@
 Usage: gen_catalogo.py [OUT_DIR]
 
 catalogo_data.py lists the stored columns of the parameter row by editor tab, the columns that no
-tab edits, the look-up joins of the browse query, the columns read with a starting value and the
-display formats. Only the region between the GENERATED markers of ParametrosCatalogo.cpp is
+tab edits, the look-up joins of the browse query, the columns read with a starting value, the
+display formats, the limits of numbers, the starting values of a new row and what a company may
+not take from another. Only the region between the GENERATED markers of ParametrosCatalogo.cpp is
 rewritten; the result goes to OUT_DIR (by default the folder of the committed file).
 
 Decisions that the data does not settle by itself are kept in the OVERRIDES below, each with its
@@ -237,7 +238,46 @@ def build():
         assert c["kind"] == "Number" or name not in catalogo_data.LIMITS, name
     for name in list(display_formats) + list(read_defaults) + list(catalogo_data.LIMITS):
         assert name in names, name
+    new_row_defaults(columns)
+    not_copied(columns)
     return columns, lookups
+
+
+def new_row_defaults(columns):
+    """Sets c["newrow"], the starting value of a new row as text ("" for none)."""
+    defaults = catalogo_data.NEW_ROW_DEFAULTS
+    by_name = {c["name"]: c for c in columns}
+    for name in defaults:
+        assert name in by_name, name
+    for c in columns:
+        value = defaults.get(c["name"])
+        if value is None:
+            c["newrow"] = ""
+        elif isinstance(value, str):
+            # A text starts a text column only; numbers are written as numbers.
+            assert value and c["type"] in ("Text", "LargeText"), (c["name"], value)
+            c["newrow"] = value
+        else:
+            c["newrow"] = number(value)
+
+
+def not_copied(columns):
+    """Sets c["copiavel"]: whether a company may take the column's value from another."""
+    groups = catalogo_data.NOT_COPIED
+    excluded = set()
+    for reason, names in groups.items():
+        assert not excluded & names, (reason, excluded & names)
+        excluded |= names
+    by_name = {c["name"]: c for c in columns}
+    for name in excluded:
+        assert name in by_name, name
+    # Whatever names a company, a job or a password can never be carried: a new column of these
+    # kinds must be declared with its reason.
+    for c in columns:
+        own = (c["kind"] in ("Password", "JobNumber")
+               or c["ref"].upper() == "VORTA_FIS.EMPRESA")
+        assert not own or c["name"] in excluded, ("declare in NOT_COPIED", c["name"])
+        c["copiavel"] = c["name"] not in excluded
 
 
 def main():
@@ -317,7 +357,9 @@ def write_output(path, columns, lookups):
             ("digits", str(c["digits"]) if c["digits"] else None),
             ("decimals", str(c["decimals"]) if c["decimals"] >= 0 else None),
             ("least", number(c["least"]) if c["least"] is not None else None),
-            ("greatest", number(c["greatest"]) if c["greatest"] is not None else None)]) + ",")
+            ("greatest", number(c["greatest"]) if c["greatest"] is not None else None),
+            ("newRowDefault", lit(c["newrow"])),
+            ("copiavel", None if c["copiavel"] else "false")]) + ",")
     out.append("};")
     out.append("")
 
