@@ -33,7 +33,7 @@ TF_ParametrosVendaDetalheImportaParametros::TF_ParametrosVendaDetalheImportaPara
   grdDiferencas->setColumnWidth(2, 230);
   grdDiferencas->header()->setStretchLastSection(true);
   layout->addWidget(grdDiferencas, 1);
-  auto* legenda = new QLabel(QStringLiteral("Linhas ignoradas:"), this);
+  auto* legenda = new QLabel(QStringLiteral("Linhas não importadas:"), this);
   layout->addWidget(legenda);
   mmIgnoradas = new QPlainTextEdit(this);
   mmIgnoradas->setObjectName(QStringLiteral("mmIgnoradas"));
