@@ -442,25 +442,14 @@ QString LookupEngine::Recusa(const LookupMember& m, const Value& code,
   if (!m.field.key.table.isEmpty()) description = KeyLookupValue(m.field.key, code);
 
   if (m.field.exitKind == K::RowCheck) {
-    if (m.describeGates && description.IsNull())
+    if (m.describeGates && description.IsNull()) {
       return texto(MessageRole::NotFound, {}, kNaoCadastrado);
-    const bool variant = IsVariant(m) && !m.checkSqlAlt.isEmpty();
-    const QString sql = (variant ? m.checkSqlAlt : m.checkSql).toString();
-    Row row;
-    if (!sql.isEmpty()) row = ReadRow(sql, code);
-    QString shown = description.AsString();
-    for (const LookupFill& fill : m.fills) {
-      if (fill.target == m.field.descriptionColumn || fill.target == u"*") {
-        shown = row.Get(fill.source).AsString();
-      }
     }
-    if (!sql.isEmpty() && !row.found) return texto(MessageRole::NotFound, shown, kNaoCadastrado);
-    for (const RowTest& test : m.tests) {
-      if (TestMatches(row.Get(test.source), test.value) != test.failWhenEqual) continue;
-      QString t = test.message.toString();
-      return t.replace(QStringLiteral("%1"), typed).replace(QStringLiteral("%2"), shown).trimmed();
-    }
-    return {};
+    const LinhaJulgada j = JulgaLinha(m, code, description, false);
+    if (j.lida && !j.row.found) return texto(MessageRole::NotFound, j.shown, kNaoCadastrado);
+    if (!j.falha) return {};
+    QString t = j.falha->message.toString();
+    return t.replace(QStringLiteral("%1"), typed).replace(QStringLiteral("%2"), j.shown).trimmed();
   }
   // Without a key look-up of its own the member's code is looked for as its column declares.
   bool found = !description.IsNull();
@@ -482,6 +471,30 @@ QString LookupEngine::Recusa(const LookupMember& m, const Value& code,
 
 // ---------------------------------------------------------------------------------------------
 // The staged row check
+
+LookupEngine::LinhaJulgada LookupEngine::JulgaLinha(const LookupMember& member, const Value& code,
+                                                    const Value& description,
+                                                    bool afterOwnPick) const {
+  LinhaJulgada j;
+  const bool variant = IsVariant(member) && !member.checkSqlAlt.isEmpty() && !afterOwnPick;
+  const QString sql = (variant ? member.checkSqlAlt : member.checkSql).toString();
+  j.lida = !sql.isEmpty();
+  if (j.lida) j.row = ReadRow(sql, code);
+  j.shown = description.AsString();
+  for (const LookupFill& fill : member.fills) {
+    if (fill.target == member.field.descriptionColumn || fill.target == u"*") {
+      j.shown = j.row.Get(fill.source).AsString();
+    }
+  }
+  // Without a row read the tests run over a row of nulls.
+  for (const RowTest& test : member.tests) {
+    if (TestMatches(j.row.Get(test.source), test.value) == test.failWhenEqual) {
+      j.falha = &test;
+      break;
+    }
+  }
+  return j;
+}
 
 bool LookupEngine::CheckRow(const LookupMember& member, const Value& code, bool afterOwnPick) {
   ui::LookupField& field = *FieldOf(member);
@@ -512,38 +525,26 @@ bool LookupEngine::CheckRow(const LookupMember& member, const Value& code, bool 
     if (description.IsNull() && member.describeGates) return false;
     field.SetDescription(description);
   }
-  // The row of the code.
-  const bool variant = IsVariant(member) && !member.checkSqlAlt.isEmpty() && !afterOwnPick;
-  const QString sql = (variant ? member.checkSqlAlt : member.checkSql).toString();
-  Row row;
-  if (!sql.isEmpty()) row = ReadRow(sql, code);
-  QString shown = description.AsString();
-  for (const LookupFill& fill : member.fills) {
-    if (fill.target == member.field.descriptionColumn || fill.target == u"*") {
-      shown = row.Get(fill.source).AsString();
-    }
-  }
+  // The row of the code and its tests.
+  const LinhaJulgada j = JulgaLinha(member, code, description, afterOwnPick);
   const LookupMessage* notFound = MessageOf(member, MessageRole::NotFound);
-  if (!sql.isEmpty() && !row.found && notFound) {
-    field.Show(*notFound, typed, shown);
+  if (j.lida && !j.row.found && notFound) {
+    field.Show(*notFound, typed, j.shown);
     return refuseAndClear(true);
   }
-  // The ordered tests.
-  for (const RowTest& test : member.tests) {
-    const bool matches = TestMatches(row.Get(test.source), test.value);
-    if (matches != test.failWhenEqual) continue;
+  if (j.falha) {
     const LookupMessage message{.role = MessageRole::Test,
                                 .kind = notFound ? notFound->kind : MessageKind::Warning,
-                                .text = test.message};
-    field.Show(message, typed, shown);
+                                .text = j.falha->message};
+    field.Show(message, typed, j.shown);
     return refuseAndClear(false);
   }
   // Further columns; the checks that depend on this one follow once it is accepted.
   for (const LookupFill& fill : member.fills) {
     if (fill.target == u"*") {
-      field.SetDescription(row.Get(fill.source));
+      field.SetDescription(j.row.Get(fill.source));
     } else {
-      SetColumn(fill.target, row.Get(fill.source));
+      SetColumn(fill.target, j.row.Get(fill.source));
     }
   }
   if (member.skipsRepeat) LastAccepted()[key] = code;

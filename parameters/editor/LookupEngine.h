@@ -138,6 +138,16 @@ class LookupEngine {
   void RunChained(const LookupMember& member);
   // The staged row check; true when the code was accepted.
   bool CheckRow(const LookupMember& member, const db::Value& code, bool afterOwnPick);
+  // What a row check judges by, read without effects: the row read for the code (`lida` when the
+  // member reads one), the description it shows and the first of its tests that the row fails.
+  struct LinhaJulgada {
+    Row row;
+    bool lida = false;
+    QString shown;
+    const RowTest* falha = nullptr;
+  };
+  LinhaJulgada JulgaLinha(const LookupMember& member, const db::Value& code,
+                          const db::Value& description, bool afterOwnPick) const;
 
   QWidget* form_;
   db::DataSource* source_;
