@@ -83,6 +83,9 @@ max_connections = 300
 fsync = off
 synchronous_commit = off
 full_page_writes = off
+# A refused row's detail (a CHECK or a key that fails) repeats the row's values, integration
+# passwords among them: the log keeps the error without it.
+log_error_verbosity = terse
 CONF
   cat >"$data/pg_hba.conf" <<HBA
 # TYPE  DATABASE  USER  ADDRESS       METHOD
