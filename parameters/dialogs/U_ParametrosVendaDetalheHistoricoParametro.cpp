@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "parameters/record/ParametrosCatalogo.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Modal.h"
@@ -64,11 +65,14 @@ TF_ParametrosVendaDetalheHistoricoParametro::TF_ParametrosVendaDetalheHistoricoP
 
 void TF_ParametrosVendaDetalheHistoricoParametro::Le(
     erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
-    const QString& legenda, bool senha,
-    const std::function<QString(const erp::db::Value&)>& formata) {
+    const QString& legenda, const std::function<QString(const erp::db::Value&)>& formata) {
   lblParametro->setText(QStringLiteral("%1 (%2)").arg(legenda, coluna));
   grdHistorico->clear();
   erp::db::Query q(&conexao);
+  // Whether the column is a password is the catalogue's to say, not the caller's: no caller can
+  // have the value read back.
+  const erp::parameters::ColumnInfo* info = erp::parameters::FindColumn(coluna);
+  const bool senha = info && info->kind == erp::parameters::ColumnKind::Password;
   q.SetSQL(QString::fromLatin1(senha ? kHistoricoSenhaSql : kHistoricoSql));
   q.ParamByName(QStringLiteral("CAMPO")) = erp::db::Value(coluna);
   q.ParamByName(QStringLiteral("EMPRESA")) = erp::db::Value(empresa);
@@ -101,8 +105,7 @@ void TF_ParametrosVendaDetalheHistoricoParametro::Le(
 
 void TF_ParametrosVendaDetalheHistoricoParametro::Mostra(
     erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
-    const QString& legenda, bool senha,
-    const std::function<QString(const erp::db::Value&)>& formata) {
-  Le(conexao, empresa, coluna, legenda, senha, formata);
+    const QString& legenda, const std::function<QString(const erp::db::Value&)>& formata) {
+  Le(conexao, empresa, coluna, legenda, formata);
   erp::ui::ShowModal(*this);
 }

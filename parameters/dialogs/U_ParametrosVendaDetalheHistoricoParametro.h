@@ -3,8 +3,8 @@
 // "Histórico do Parâmetro": the changes of one setting of one company as the ERP's parameter change
 // log recorded them, newest first: when, who, the value before and the value after, each as the
 // screen shows values (the caller formats them). The log keeps only the value a change left; the
-// value before a change is the one the change before it left. A password is never read back: the
-// dialog asks the log only whether one was set.
+// value before a change is the one the change before it left. A password (a column the catalogue
+// holds as one) is never read back: the dialog asks the log only whether one was set.
 
 #include <QDialog>
 #include <functional>
@@ -28,12 +28,10 @@ class TF_ParametrosVendaDetalheHistoricoParametro : public QDialog {
   // Reads the changes of `coluna` for the company and shows them modally. `formata` turns a
   // logged value into what the screen shows.
   void Mostra(erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
-              const QString& legenda, bool senha,
-              const std::function<QString(const erp::db::Value&)>& formata);
+              const QString& legenda, const std::function<QString(const erp::db::Value&)>& formata);
   // Reads the changes without showing the dialog.
   void Le(erp::db::Connection& conexao, const QString& empresa, const QString& coluna,
-          const QString& legenda, bool senha,
-          const std::function<QString(const erp::db::Value&)>& formata);
+          const QString& legenda, const std::function<QString(const erp::db::Value&)>& formata);
 
   QLabel* lblParametro = nullptr;
   QTreeWidget* grdHistorico = nullptr;

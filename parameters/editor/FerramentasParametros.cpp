@@ -207,7 +207,7 @@ void FerramentasParametros::Historico(const QString& alvo) {
   const QString empresa = linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
   const LeDescricao descricao = DescricaoPelaTabela(*conexao);
   TF_ParametrosVendaDetalheHistoricoParametro dialogo(&editor_);
-  dialogo.Mostra(*conexao, empresa, p->coluna, p->legenda, p->forma == FormaValor::Senha,
+  dialogo.Mostra(*conexao, empresa, p->coluna, p->legenda,
                  [&](const erp::db::Value& v) { return TextoDoValor(*p, v, descricao); });
 }
 

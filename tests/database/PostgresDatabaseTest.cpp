@@ -275,6 +275,45 @@ TEST(PostgresDatabase, BlocksAreAllOrNothing) {
   EXPECT_EQ(Text(One(*c, observation)), before);
 }
 
+// An empty text reaches the server as null, as the ERP's database stores it, on every path a
+// value is bound: a query, a statement and each step of a block. A text that is empty but not a
+// null string is the case that matters: the driver already sends a null string as null.
+TEST(PostgresDatabase, AnEmptyTextIsBoundAsNull) {
+  ERP_REQUIRE_POSTGRES();
+  PostgresTestServer server;
+  auto c = server.Connect();
+  ParamList vazio;
+  vazio.Set(QStringLiteral("VAZIO"), Value(QStringLiteral("")));
+  ASSERT_FALSE(vazio.Find(QStringLiteral("VAZIO"))->value.IsNull());
+  EXPECT_EQ(Text(One(*c, "SELECT CASE WHEN :VAZIO IS NULL THEN 'nulo' ELSE 'texto' END FROM DUAL",
+                     vazio)),
+            QStringLiteral("nulo"));
+  struct Case {
+    const char* path;
+    const char* sql;
+    int empresa;
+  };
+  const Case cases[] = {
+      {"statement", "UPDATE VORTA_VEN.PARAMETROS SET OBSERVACAO = :VAZIO WHERE CODIGO_EMPRESA = 1",
+       1},
+      {"block step",
+       "BEGIN UPDATE VORTA_VEN.PARAMETROS SET OBSERVACAO = :VAZIO WHERE CODIGO_EMPRESA = 2; END;",
+       2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.path);
+    c->Execute(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET OBSERVACAO = 'antes' WHERE "
+                              "CODIGO_EMPRESA = %1")
+                   .arg(k.empresa));
+    c->Execute(QString::fromLatin1(k.sql), vazio);
+    EXPECT_EQ(One(*c, QStringLiteral("SELECT COUNT(*) FROM VORTA_VEN.PARAMETROS WHERE "
+                                     "CODIGO_EMPRESA = %1 AND OBSERVACAO IS NULL")
+                          .arg(k.empresa))
+                  .AsInteger(),
+              1);
+  }
+}
+
 TEST(PostgresDatabase, ChangeLogRecordsChangedColumnsAndHidesPasswords) {
   ERP_REQUIRE_POSTGRES();
   PostgresTestServer server;

@@ -234,6 +234,44 @@ TEST_F(JobSyncTest, EachSharedJobFollowsTheCompaniesThatUseIt) {
   }
 }
 
+// Two companies share a kind's job, but the job is gone from the queue (dropped outside the
+// program): the next save makes it anew, and every company that uses the kind gets its number,
+// not only the company saved.
+TEST_F(JobSyncTest, AJobMadeAnewIsGivenToEveryCompanyThatUsesIt) {
+  for (const TipoCompartilhado& t : TiposCompartilhados()) {
+    SCOPED_TRACE(t.nome);
+    messages.Clear();
+    const auto grava = [&](int empresa) {
+      Valores v = t.extras;
+      v.emplace_back(t.flag, 1);
+      v.emplace_back(t.texto, "06:00");
+      return Grava(empresa, v);
+    };
+    ASSERT_EQ(grava(1), Resultado::Gravou) << erro.toStdString();
+    ASSERT_EQ(grava(2), Resultado::Gravou) << erro.toStdString();
+    ASSERT_EQ(Jobs().size(), 1);
+    // The rows name job 777, which the queue does not hold.
+    Db().Execute(QStringLiteral("DELETE FROM DBA_JOBS"));
+    Db().Execute(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET %1 = 777 WHERE %1 IS NOT NULL")
+                     .arg(QString::fromLatin1(t.numero)));
+
+    ASSERT_EQ(grava(1), Resultado::Gravou) << erro.toStdString();
+    ASSERT_EQ(Jobs().size(), 1);
+    const QString novo = Jobs()[0].section(' ', 0, 0);
+    EXPECT_NE(novo, QStringLiteral("777"));
+    EXPECT_EQ(Gravado(1, t.numero), novo);
+    EXPECT_EQ(Gravado(2, t.numero), novo);
+    EXPECT_EQ(messages.Texts(MessageKind::Question), std::vector<QString>{});
+
+    for (int empresa : {1, 2}) {
+      Valores v = t.extras;
+      v.emplace_back(t.flag, 0);
+      ASSERT_EQ(Grava(empresa, v), Resultado::Gravou) << erro.toStdString();
+    }
+    ASSERT_TRUE(Jobs().isEmpty());
+  }
+}
+
 // The title notification always runs as job 200001, shared by every company that notifies.
 TEST_F(JobSyncTest, TheNotificationJobIs200001) {
   const auto notifica = [this](int empresa, bool ativo, const char* hora) {
