@@ -364,21 +364,28 @@ erp::ui::PropertyRow GridRow(const GridRowInfo& info, const EditorBuilder& build
     row.uncheckedValue = StoredAs(info.column, u"0");
   }
   if (kind == PropertyKind::Choice) {
+    row.radio = info.kind == GridRowKind::Radio;
     for (const StoredValue& v : RowItems(info)) {
       row.items << Str(v.label);
       row.values.push_back(StoredAs(info.column, v.value));
     }
   }
-  if (info.kind == GridRowKind::Spin) row.decimals = 0;
+  if (info.kind == GridRowKind::Spin) {
+    row.decimals = 0;
+    row.spinButtons = info.flags & kRowSpinButtons;
+  }
   if (kind == PropertyKind::Number) row.displayFormat = Str(info.format);
   if (kind == PropertyKind::Lookup) {
     row.listQuery = builder.List(info.listSource);
     row.listKey = Str(info.listKey);
     row.listText = QStringLiteral("Descrição");
+    row.listColumns = {QStringLiteral("Descrição"), QStringLiteral("Código")};
   }
   if (info.kind == GridRowKind::ButtonEdit || info.kind == GridRowKind::Button) {
-    row.buttonText = QStringLiteral("...");
+    row.buttonText = info.button.isEmpty() ? QStringLiteral("...") : Str(info.button);
   }
+  // A search row's typed text is validated when it is accepted, not on every keystroke.
+  if (info.kind == GridRowKind::ButtonEdit) row.postsOnAccept = true;
   return row;
 }
 
@@ -399,6 +406,8 @@ MadeControl MakePropertyGrid(const MakerInput& in) {
     rows.push_back(std::move(row));
   }
   grid->AddRows(rows);
+  if (const GridInfo* g = FindGrid(name))
+    grid->SetColumnMinimums(g->captionMinimum, g->valueMinimum);
   grid->expandAll();
   for (const GridRowInfo& info : RowsOfGrid(name)) {
     if (info.flags & kRowCollapsed) grid->Expand(Str(info.name), false);

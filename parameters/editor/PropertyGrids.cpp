@@ -66,7 +66,7 @@ constexpr GridRowInfo kRows[] = {
     {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1IMPRIME_PESO_BRUTO_ROMANEIO", .caption = u"Imprime o Peso Bruto no Romaneio de Expedição", .kind = GridRowKind::Toggle, .level = 1, .parent = u"cxDBVerticalGrid1Outros", .column = u"IMPRIME_PESO_BRUTO_ROMANEIO", .flags = kRowCommitOnChange},
     {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1SOLICITA_PLACA_EXPEDICAO", .caption = u"Solicita Placa do Caminhão na Expedição", .kind = GridRowKind::Toggle, .level = 1, .parent = u"cxDBVerticalGrid1Outros", .column = u"SOLICITA_PLACA_EXPEDICAO", .flags = kRowCommitOnChange},
     {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1TRAVA_DATA_VALIDADE_EXPEDICAO", .caption = u"Bloqueia Expedição de Produtos com Data Validade inferior ao prazo de entrega", .kind = GridRowKind::Toggle, .level = 1, .parent = u"cxDBVerticalGrid1Outros", .column = u"TRAVA_DATA_VALIDADE_EXPEDICAO", .flags = kRowCommitOnChange | kRowHasRule},
-    {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1LIMITE_DIAS_ENTREGA", .caption = u"A partir de quantos dias:  ", .kind = GridRowKind::Spin, .level = 2, .parent = u"cxDBVerticalGrid1TRAVA_DATA_VALIDADE_EXPEDICAO", .column = u"LIMITE_DIAS_ENTREGA", .flags = kRowCommitOnChange | kRowGrey},
+    {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1LIMITE_DIAS_ENTREGA", .caption = u"A partir de quantos dias:  ", .kind = GridRowKind::Spin, .level = 2, .parent = u"cxDBVerticalGrid1TRAVA_DATA_VALIDADE_EXPEDICAO", .column = u"LIMITE_DIAS_ENTREGA", .flags = kRowCommitOnChange | kRowGrey | kRowSpinButtons},
     {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1EXPEDE_PRODUTO_TERCEIRO", .caption = u"Expede Produto de Terceiro", .kind = GridRowKind::Toggle, .level = 1, .parent = u"cxDBVerticalGrid1Outros", .column = u"EXPEDE_PRODUTO_TERCEIRO", .flags = kRowCommitOnChange},
     {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1UTILIZA_DATA_PRODUCAO_RECEPCAO", .caption = u"Validar Data Produção", .kind = GridRowKind::Toggle, .level = 1, .parent = u"cxDBVerticalGrid1Outros", .column = u"UTILIZA_DATA_PRODUCAO_RECEPCAO", .flags = kRowCommitOnChange},
     {.grid = u"cxDBVerticalGrid1", .name = u"cxDBVerticalGrid1DESAB_ESTABILIZACAO_PESAGEM", .caption = u"Desabilitar Estabilização Balança na Pesagem  Manual", .kind = GridRowKind::Toggle, .level = 1, .parent = u"cxDBVerticalGrid1Outros", .column = u"DESAB_ESTABILIZACAO_PESAGEM", .flags = kRowCommitOnChange},
@@ -128,18 +128,22 @@ constexpr GridRowInfo kRows[] = {
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_ID_LAYOUT_ETQ_CARRINHO", .caption = u"Layout Etiqueta Carrinho", .kind = GridRowKind::List, .level = 2, .parent = u"VG_OrdemSeparacao", .column = u"ID_LAYOUT_ETQ_CARRINHO", .listSource = u"Q_Layout", .listKey = u"Código"},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_ID_LAYOUT_ETQ_CLIENTE", .caption = u"Layout Etiqueta Cliente", .kind = GridRowKind::List, .level = 2, .parent = u"VG_OrdemSeparacao", .column = u"ID_LAYOUT_ETQ_CLIENTE", .listSource = u"Q_Layout", .listKey = u"Código"},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_TIPO_TAMANHO_ETIQUETA_LOTE", .caption = u"Tamanho Carrinho (Peso Fixo)", .kind = GridRowKind::Radio, .level = 2, .parent = u"VG_OrdemSeparacao", .column = u"TIPO_TAMANHO_ETIQUETA_LOTE", .flags = kRowCommitOnChange | kRowHasRule},
-    {.grid = u"cxDBVerticalGrid1", .name = u"VG_QUANTIDADE_ITENS_ETQ_LOTE", .caption = u"Quantidade (Ítens)", .kind = GridRowKind::Spin, .level = 3, .parent = u"VG_TIPO_TAMANHO_ETIQUETA_LOTE", .column = u"QUANTIDADE_ITENS_ETQ_LOTE", .flags = kRowGrey},
+    {.grid = u"cxDBVerticalGrid1", .name = u"VG_QUANTIDADE_ITENS_ETQ_LOTE", .caption = u"Quantidade (Ítens)", .kind = GridRowKind::Spin, .level = 3, .parent = u"VG_TIPO_TAMANHO_ETIQUETA_LOTE", .column = u"QUANTIDADE_ITENS_ETQ_LOTE", .flags = kRowGrey | kRowSpinButtons},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_SEPARACAO_PRODUTOS_POR_LOTE", .caption = u"Separação de Produtos por Lote", .kind = GridRowKind::Radio, .level = 2, .parent = u"VG_OrdemSeparacao", .column = u"SEPARACAO_PRODUTOS_POR_LOTE"},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_TIPO_TAMANHO_CARRINHO", .caption = u"Tamanho Carrinho (Peso Variável)", .kind = GridRowKind::Radio, .level = 2, .parent = u"VG_OrdemSeparacao", .column = u"TIPO_TAMANHO_CARRINHO", .flags = kRowCommitOnChange | kRowHasRule},
-    {.grid = u"cxDBVerticalGrid1", .name = u"VG_QUANTIDADE_ITENS_CARRINHO", .caption = u"Quantidade (Ítens)", .kind = GridRowKind::Spin, .level = 3, .parent = u"VG_TIPO_TAMANHO_CARRINHO", .column = u"QUANTIDADE_ITENS_CARRINHO", .flags = kRowGrey},
+    {.grid = u"cxDBVerticalGrid1", .name = u"VG_QUANTIDADE_ITENS_CARRINHO", .caption = u"Quantidade (Ítens)", .kind = GridRowKind::Spin, .level = 3, .parent = u"VG_TIPO_TAMANHO_CARRINHO", .column = u"QUANTIDADE_ITENS_CARRINHO", .flags = kRowGrey | kRowSpinButtons},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_Embarque", .caption = u"Embarque", .kind = GridRowKind::Category, .level = 1, .parent = u"VG_Separacao"},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_UTILIZA_ETIQUETA_VEICULO", .caption = u"Utiliza etiqueta de Identificação do Veículo", .kind = GridRowKind::Toggle, .level = 2, .parent = u"VG_Embarque", .column = u"UTILIZA_ETIQUETA_VEICULO", .flags = kRowCommitOnChange | kRowHasRule},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_ID_LAYOUT_ETQ_CAMINHAO", .caption = u"Layout Etiqueta", .kind = GridRowKind::List, .level = 3, .parent = u"VG_UTILIZA_ETIQUETA_VEICULO", .column = u"ID_LAYOUT_ETQ_CAMINHAO", .listSource = u"Q_Layout", .listKey = u"Código"},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_FORMA_CONFERENCIA_EMBARQUE", .caption = u"Forma Conferência", .kind = GridRowKind::Radio, .level = 2, .parent = u"VG_Embarque", .column = u"FORMA_CONFERENCIA_EMBARQUE"},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_GRUPO_PERMISSAO_ESTACAO_TRABALHO", .caption = u"Permissão por Estação de Trabalho", .kind = GridRowKind::Category},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_ATIVA_PERMISSAO_ESTACAO_TRABALHO", .caption = u"Utiliza Permissão por Estação de Trabalho", .kind = GridRowKind::Toggle, .level = 1, .parent = u"VG_GRUPO_PERMISSAO_ESTACAO_TRABALHO", .column = u"PERMISSAO_ESTACAO_EXPEDICAO", .flags = kRowCommitOnChange | kRowHasRule},
-    {.grid = u"cxDBVerticalGrid1", .name = u"VG_ESTACOES_TRABALHO_CAIXARIA", .caption = u"Estações de Trabalho Caixaria", .kind = GridRowKind::Button, .level = 1, .parent = u"VG_GRUPO_PERMISSAO_ESTACAO_TRABALHO", .hint = u"Incluir Estações de Trabalho"},
+    {.grid = u"cxDBVerticalGrid1", .name = u"VG_ESTACOES_TRABALHO_CAIXARIA", .caption = u"Estações de Trabalho Caixaria", .kind = GridRowKind::Button, .level = 1, .parent = u"VG_GRUPO_PERMISSAO_ESTACAO_TRABALHO", .button = u"Incluir Estações de Trabalho"},
     {.grid = u"cxDBVerticalGrid1", .name = u"VG_ESTACOES_TRABALHO_CARNE_OSSO", .caption = u"Estações de Trabalho Carne com Osso", .kind = GridRowKind::Button, .level = 1, .parent = u"VG_GRUPO_PERMISSAO_ESTACAO_TRABALHO"},
+};
+constexpr GridInfo kGrids[] = {
+    {.grid = u"DBVerticalGrid_Faturamento", .captionMinimum = 450, .valueMinimum = 60},
+    {.grid = u"cxDBVerticalGrid1", .captionMinimum = 460, .valueMinimum = 60},
 };
 // END GENERATED ROWS
 // clang-format on
@@ -163,6 +167,13 @@ const GridRowInfo* FindGridRow(QStringView name) {
     if (r.name.compare(name, Qt::CaseInsensitive) == 0) {
       return &r;
     }
+  }
+  return nullptr;
+}
+
+const GridInfo* FindGrid(QStringView grid) {
+  for (const GridInfo& g : kGrids) {
+    if (g.grid == grid) return &g;
   }
   return nullptr;
 }

@@ -19,13 +19,15 @@ enum class GridRowKind : std::uint8_t {
   Category,  // caption only; may start collapsed
   Toggle,    // switch storing "1"/"0", shown as "Sim"/"Não"
   Radio,     // in-cell radio buttons (catalogue values, or the row's own)
-  Spin,      // whole number (spin buttons only in the expedition grid)
+  Spin,      // whole number (step buttons where the row has kRowSpinButtons)
   Number,    // decimal number with `format`
   Currency,  // currency with `format`
   Date,
   Time,
-  Combo,       // drop-down of fixed texts (catalogue values)
-  List,        // drop-down over the query `listSource`: stores `listKey`, shows "Descrição"
+  Combo,  // drop-down of fixed texts (catalogue values)
+  // Drop-down over the query `listSource`: stores `listKey`, shows "Descrição"; the drop-down shows
+  // the list's "Descrição" and "Código".
+  List,
   ButtonEdit,  // text with a search button; F3 presses it; `listSource` is the search list
   Text,
   Button,  // read-only text computed by the editor, with one button always shown
@@ -39,6 +41,7 @@ enum GridRowFlag : std::uint16_t {
   kRowCollapsed = 1 << 3,       // starts collapsed
   kRowCommitOnChange = 1 << 4,  // commits the editor value to the column on every change
   kRowHasRule = 1 << 5,         // a hand-written rule runs after the value changes
+  kRowSpinButtons = 1 << 6,     // Spin: step buttons left and right of the value
 };
 
 struct GridRowInfo {
@@ -53,9 +56,17 @@ struct GridRowInfo {
   QStringView format{};                  // display (and edit) format
   QStringView listSource{};           // List: the list query name; ButtonEdit: the search list SQL
   QStringView listKey{};              // List: the stored key field of the list
-  QStringView hint{};                 // row hint or button hint/caption
+  QStringView hint{};                 // row hint or button hint
+  QStringView button{};               // the button's caption ("..." when empty)
   std::uint16_t flags = kRowNoFlags;  // GridRowFlag bits
   bool designNamed = true;
+};
+
+// A grid's column minimums in pixels.
+struct GridInfo {
+  QStringView grid{};
+  int captionMinimum = 0;
+  int valueMinimum = 0;
 };
 
 inline constexpr QStringView kBillingGrid = u"DBVerticalGrid_Faturamento";
@@ -65,6 +76,7 @@ std::span<const GridRowInfo> PropertyGridRows();
 // The rows of one grid, in display order.
 std::span<const GridRowInfo> RowsOfGrid(QStringView grid);
 const GridRowInfo* FindGridRow(QStringView name);
+const GridInfo* FindGrid(QStringView grid);
 // The radio or combo items of a row: its own, otherwise those of the catalogued column.
 std::span<const StoredValue> RowItems(const GridRowInfo& row);
 // The tab a grid lies on.

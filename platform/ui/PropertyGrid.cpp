@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QToolButton>
 #include <cmath>
 
@@ -43,6 +50,44 @@ void ReadList(const PropertyRow& row, std::vector<db::Value>* keys, QStringList*
   if (recNo > 0) q->SetRecNo(recNo);
   q->EnableControls();
 }
+
+// Whether a row's typed text is written while it is typed.
+bool PostsWhileTyping(const PropertyRow& row) {
+  switch (row.kind) {
+    case PropertyKind::Text:
+    case PropertyKind::Number:
+    case PropertyKind::Time:
+    case PropertyKind::Date:
+      return !row.postsOnAccept;
+    default:
+      return false;
+  }
+}
+
+// The text of a line edit as the row reads it (a masked edit's blanks included).
+QString TypedText(const QLineEdit* edit) {
+  return edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
+}
+
+// A small sign drawn for a step button.
+QIcon SignIcon(const QString& sign) {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  QPen pen(QApplication::palette().color(QPalette::ButtonText));
+  pen.setWidth(2);
+  painter.setPen(pen);
+  painter.drawLine(2, 6, 10, 6);
+  if (sign == QLatin1String("+")) painter.drawLine(6, 2, 6, 10);
+  return QIcon(pixmap);
+}
+
+// The radio items of a Choice row's cell: one button per item, ids by item number.
+QButtonGroup* RadioGroupOf(QWidget* editor) {
+  return editor ? editor->findChild<QButtonGroup*>(QStringLiteral("radioItems")) : nullptr;
+}
+
+constexpr int kRadioSpacing = 16;
 
 int IndexOfValue(const std::vector<db::Value>& values, const db::Value& v) {
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -395,14 +440,56 @@ const std::pair<std::vector<db::Value>, QStringList>& PropertyGridModel::ListOf(
   return it->second;
 }
 
-void PropertyGridModel::SetListQuery(const QString& name, db::Query* list, bool showsKey) {
+void PropertyGridModel::SetListQuery(const QString& name, db::Query* list) {
   auto it = byName_.find(name);
   if (it == byName_.end()) return;
   nodes_[static_cast<std::size_t>(it->second)].row.listQuery = list;
-  nodes_[static_cast<std::size_t>(it->second)].row.listShowsKey = showsKey;
   lists_.erase(name);
   const QModelIndex i = IndexOfNode(it->second, ValueColumn);
   emit dataChanged(i, i);
+}
+
+std::vector<QStringList> PropertyGridModel::ListColumnsOf(const PropertyRow& row) const {
+  std::vector<QStringList> rows;
+  db::Query* q = row.listQuery;
+  if (!q || !q->Active()) return rows;
+  const int recNo = q->RecNo();
+  q->DisableControls();
+  std::vector<db::Field*> fields;
+  for (const QString& name : row.listColumns) fields.push_back(q->FindField(name));
+  for (q->First(); !q->Eof(); q->Next()) {
+    QStringList texts;
+    for (db::Field* f : fields) texts << (f ? f->AsString() : QString());
+    rows.push_back(texts);
+  }
+  if (recNo > 0) q->SetRecNo(recNo);
+  q->EnableControls();
+  return rows;
+}
+
+bool PropertyGridModel::TextHoldsValue(const PropertyRow& row, const QString& text) const {
+  const db::Field* f = FieldOf(row);
+  if (!f) return false;
+  try {
+    return SameStoredValue(Parse(row, text), f->AsValue());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool PropertyGridModel::PostTyped(const QModelIndex& index, const QString& text) {
+  const PropertyRow* row = RowAt(index);
+  if (!row || index.column() != ValueColumn || !(flags(index) & Qt::ItemIsEditable)) return false;
+  // A value still being typed is only checked here; its message waits for the cell's exit, so
+  // that a half-typed value does not interrupt the typing.
+  db::Value value;
+  try {
+    value = Parse(*row, text);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (Verifica && !Verifica(*row, value).isEmpty()) return false;
+  return setData(index, text, Qt::EditRole);
 }
 
 void PropertyGridModel::ReloadLists() {
@@ -433,40 +520,105 @@ QSize PropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option,
   return size;
 }
 
+void PropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+  const auto* model = qobject_cast<const PropertyGridModel*>(index.model());
+  const PropertyRow* row = model ? model->RowAt(index) : nullptr;
+  if (!row || row->kind != PropertyKind::Choice || !row->radio ||
+      index.column() != PropertyGridModel::ValueColumn) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  // A radio row shows its items as radio buttons also while its cell is closed.
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  cell.text.clear();
+  const QWidget* widget = option.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+  const QString current = model->TextOf(*row, false);
+  const bool grey = row->locked;
+  int x = option.rect.left() + 4;
+  for (const QString& item : row->items) {
+    QStyleOptionButton radio;
+    radio.text = item;
+    radio.fontMetrics = option.fontMetrics;
+    radio.palette = option.palette;
+    if (grey) radio.palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    radio.state = (item == current ? QStyle::State_On : QStyle::State_Off) |
+                  (grey ? QStyle::State_None : QStyle::State_Enabled);
+    const QSize size = style->sizeFromContents(QStyle::CT_RadioButton, &radio,
+                                               option.fontMetrics.size(0, item), widget);
+    radio.rect = QRect(x, option.rect.top() + (option.rect.height() - size.height()) / 2,
+                       size.width(), size.height());
+    style->drawControl(QStyle::CE_RadioButton, &radio, painter, widget);
+    x += size.width() + kRadioSpacing;
+  }
+}
+
 QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
   const auto* model = qobject_cast<const PropertyGridModel*>(index.model());
   const PropertyRow* row = model ? model->RowAt(index) : nullptr;
   if (!row) return QStyledItemDelegate::createEditor(parent, option, index);
+  auto* self = const_cast<PropertyGridDelegate*>(this);
   switch (row->kind) {
     case PropertyKind::Choice:
+      if (row->radio) {
+        // Radio items in the cell; a click writes the item at once.
+        auto* cell = new QWidget(parent);
+        cell->setAutoFillBackground(true);
+        auto* layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(4, 0, 4, 0);
+        layout->setSpacing(kRadioSpacing);
+        auto* group = new QButtonGroup(cell);
+        group->setObjectName(QStringLiteral("radioItems"));
+        for (int i = 0; i < row->items.size(); ++i) {
+          auto* button = new QRadioButton(row->items[i], cell);
+          group->addButton(button, i);
+          layout->addWidget(button);
+        }
+        layout->addStretch(1);
+        if (group->button(0)) cell->setFocusProxy(group->button(0));
+        connect(group, &QButtonGroup::idClicked, self,
+                [self, cell] { emit self->commitData(cell); });
+        return cell;
+      }
+      [[fallthrough]];
     case PropertyKind::Lookup: {
       auto* combo = new QComboBox(parent);
       if (row->kind == PropertyKind::Choice) {
         combo->addItems(row->items);
-      } else if (row->listShowsKey) {
-        // The text, then the key, in columns under their titles; the cell shows the text.
+      } else if (!row->listColumns.isEmpty()) {
+        // The list's columns under their names, in the row's order; the cell shows the text.
         const auto& [keys, texts] = model->ListOf(*row);
-        auto* items = new QStandardItemModel(0, 2, combo);
-        items->setHorizontalHeaderLabels({row->listText, row->listKey});
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-          items->appendRow({new QStandardItem(texts[static_cast<int>(i)]),
-                            new QStandardItem(keys[i].AsString())});
+        const std::vector<QStringList> lines = model->ListColumnsOf(*row);
+        const int columns = static_cast<int>(row->listColumns.size());
+        auto* items = new QStandardItemModel(0, columns, combo);
+        items->setHorizontalHeaderLabels(row->listColumns);
+        for (std::size_t i = 0; i < keys.size() && i < lines.size(); ++i) {
+          QList<QStandardItem*> line;
+          for (const QString& text : lines[i]) line << new QStandardItem(text);
+          items->appendRow(line);
         }
         combo->setModel(items);
+        combo->setModelColumn(
+            std::max<int>(0, static_cast<int>(row->listColumns.indexOf(row->listText))));
         auto* view = new QTreeView(combo);
         view->setRootIsDecorated(false);
         view->setAllColumnsShowFocus(true);
         view->setUniformRowHeights(true);
         combo->setView(view);
-        view->resizeColumnToContents(0);
-        view->resizeColumnToContents(1);
-        view->setMinimumWidth(view->columnWidth(0) + view->columnWidth(1) + 24);
+        int width = 24;
+        for (int c = 0; c < columns; ++c) {
+          view->resizeColumnToContents(c);
+          width += view->columnWidth(c);
+        }
+        view->setMinimumWidth(width);
       } else {
         combo->addItems(model->ListOf(*row).second);
       }
       // A pick is written at once.
-      auto* self = const_cast<PropertyGridDelegate*>(this);
       connect(combo, qOverload<int>(&QComboBox::activated), self,
               [self, combo] { emit self->commitData(combo); });
       return combo;
@@ -480,6 +632,29 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
       if (row->kind == PropertyKind::Time) edit->setInputMask(QStringLiteral("09:99;_"));
       if (row->kind == PropertyKind::Date) edit->setInputMask(QStringLiteral("99/99/9999;_"));
       if (row->kind == PropertyKind::Number) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (!PostsWhileTyping(*row)) return edit;
+      auto* grid = const_cast<PropertyGridModel*>(model);
+      const QPersistentModelIndex at(index);
+      connect(edit, &QLineEdit::textEdited, edit,
+              [grid, at, edit] { grid->PostTyped(at, TypedText(edit)); });
+      if (row->kind == PropertyKind::Number && row->decimals == 0 && row->spinButtons) {
+        // Step buttons left (down) and right (up) of the value; no bounds; an empty value
+        // steps from 0.
+        const auto step = [grid, at, edit](int by) {
+          const QString text = TypedText(edit).trimmed();
+          bool ok = false;
+          const qlonglong n = text.isEmpty() ? 0 : QLocale().toLongLong(text, &ok);
+          if (!text.isEmpty() && !ok) return;
+          edit->setText(QString::number(n + by));
+          grid->PostTyped(at, edit->text());
+        };
+        QAction* down = edit->addAction(SignIcon(QStringLiteral("-")), QLineEdit::LeadingPosition);
+        down->setObjectName(QStringLiteral("stepDown"));
+        connect(down, &QAction::triggered, edit, [step] { step(-1); });
+        QAction* up = edit->addAction(SignIcon(QStringLiteral("+")), QLineEdit::TrailingPosition);
+        up->setObjectName(QStringLiteral("stepUp"));
+        connect(up, &QAction::triggered, edit, [step] { step(1); });
+      }
       return edit;
     }
     default:
@@ -491,20 +666,34 @@ void PropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
   const auto* model = qobject_cast<const PropertyGridModel*>(index.model());
   const PropertyRow* row = model ? model->RowAt(index) : nullptr;
   if (!row) return;
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (QButtonGroup* group = RadioGroupOf(editor)) {
+    const int i = static_cast<int>(row->items.indexOf(model->TextOf(*row, false)));
+    if (QAbstractButton* b = group->button(i)) {
+      b->setChecked(true);
+      editor->setFocusProxy(b);
+    } else if (QAbstractButton* checked = group->checkedButton()) {
+      group->setExclusive(false);
+      checked->setChecked(false);
+      group->setExclusive(true);
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     combo->setCurrentIndex(combo->findText(model->TextOf(*row, false)));
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    // A cell being typed in keeps its text while that text means the column's value (the value
+    // was written from it).
+    if (model->TextHoldsValue(*row, TypedText(edit))) return;
     edit->setText(model->TextOf(*row, true));
   }
 }
 
 void PropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                         const QModelIndex& index) const {
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (QButtonGroup* group = RadioGroupOf(editor)) {
+    if (group->checkedId() >= 0) model->setData(index, group->checkedId(), Qt::EditRole);
+  } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     model->setData(index, combo->currentIndex(), Qt::EditRole);
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-    const QString text = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
-    model->setData(index, text, Qt::EditRole);
+    model->setData(index, TypedText(edit), Qt::EditRole);
   }
 }
 
@@ -544,12 +733,18 @@ PropertyGrid::PropertyGrid(QWidget* parent)
   setUniformRowHeights(true);
   setTabKeyNavigation(true);
   header()->setStretchLastSection(false);
+  // The grid sizes its columns itself (LayOutColumns); only the caption column can be dragged.
   header()->setSectionResizeMode(PropertyGridModel::CaptionColumn, QHeaderView::Interactive);
-  header()->setSectionResizeMode(PropertyGridModel::ValueColumn, QHeaderView::Stretch);
+  header()->setSectionResizeMode(PropertyGridModel::ValueColumn, QHeaderView::Fixed);
   header()->setSectionResizeMode(PropertyGridModel::ButtonColumn, QHeaderView::Fixed);
   header()->setMinimumSectionSize(24);
-  setColumnWidth(PropertyGridModel::CaptionColumn, 450);
+  setColumnWidth(PropertyGridModel::CaptionColumn, captionMinimum_);
   setColumnWidth(PropertyGridModel::ButtonColumn, 24);
+  connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (layingOut_ || section != PropertyGridModel::CaptionColumn) return;
+    userCaptionWidth_ = size;
+    LayOutColumns();
+  });
   // Leaving the grid, or saving while a cell is being edited, first writes the cell's value; a
   // value that cannot be stored keeps the focus in the grid, as an edit's would.
   ExitCheck::Install(this, [this] {
@@ -577,16 +772,101 @@ void PropertyGrid::AddRows(const std::vector<PropertyRow>& rows) {
     if (row.kind == PropertyKind::Category)
       setFirstColumnSpanned(caption.row(), caption.parent(), true);
     if (row.kind == PropertyKind::Button || !row.buttonText.isEmpty()) {
-      auto* button = new QToolButton(this);
+      // The cell holds the button at its right; the view shows the cell, the grid shows or hides
+      // the button (an edit button only on the focused row).
+      auto* cell = new QWidget(this);
+      auto* layout = new QHBoxLayout(cell);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addStretch(1);
+      auto* button = new QToolButton(cell);
       button->setObjectName(row.name + QStringLiteral("_button"));
       button->setText(row.buttonText.isEmpty() ? QStringLiteral("...") : row.buttonText);
       button->setFocusPolicy(Qt::NoFocus);
+      layout->addWidget(button);
       const QString name = row.name;
       connect(button, &QToolButton::clicked, this, [this, name] { PressButton(name); });
-      setIndexWidget(model_->IndexOf(row.name, PropertyGridModel::ButtonColumn), button);
+      setIndexWidget(model_->IndexOf(row.name, PropertyGridModel::ButtonColumn), cell);
       buttons_[row.name] = button;
     }
   }
+  int buttonWidth = 24;
+  for (const auto& [name, button] : buttons_) {
+    buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+  }
+  setColumnWidth(PropertyGridModel::ButtonColumn, buttonWidth);
+  ShowFocusedButtons();
+  LayOutColumns();
+}
+
+void PropertyGrid::SetColumnMinimums(int captionMinimum, int valueMinimum) {
+  captionMinimum_ = captionMinimum;
+  valueMinimum_ = valueMinimum;
+  LayOutColumns();
+}
+
+int PropertyGrid::CaptionTextWidth() const {
+  // Editor rows only: a category's caption spans the whole row.
+  const QFontMetrics metrics(font());
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                      8;  // the text's margins and a little air
+  int width = 0;
+  std::vector<QModelIndex> pending;
+  for (int r = model_->rowCount() - 1; r >= 0; --r) pending.push_back(model_->index(r, 0));
+  while (!pending.empty()) {
+    const QModelIndex i = pending.back();
+    pending.pop_back();
+    int depth = 0;
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++depth;
+    const PropertyRow* row = model_->RowAt(i);
+    if (row && row->kind != PropertyKind::Category) {
+      const int indent = (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
+      width = std::max(width, indent + metrics.horizontalAdvance(row->caption) + margins);
+    }
+    for (int r = model_->rowCount(i) - 1; r >= 0; --r) pending.push_back(model_->index(r, 0, i));
+  }
+  return width;
+}
+
+void PropertyGrid::LayOutColumns() {
+  if (layingOut_) return;
+  layingOut_ = true;
+  const int available = viewport()->width();
+  const int button = columnWidth(PropertyGridModel::ButtonColumn);
+  int caption = 0;
+  if (userCaptionWidth_ > 0) {
+    caption = std::min(userCaptionWidth_, available - button - valueMinimum_);
+  } else {
+    // As wide as the captions, leaving the values about two fifths of the grid.
+    caption = std::min(CaptionTextWidth(), (available - button) * 3 / 5);
+  }
+  caption = std::max(caption, captionMinimum_);
+  const int value = std::max(valueMinimum_, available - caption - button);
+  setColumnWidth(PropertyGridModel::CaptionColumn, caption);
+  setColumnWidth(PropertyGridModel::ValueColumn, value);
+  layingOut_ = false;
+}
+
+void PropertyGrid::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  LayOutColumns();
+}
+
+void PropertyGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTreeView::currentChanged(current, previous);
+  ShowFocusedButtons();
+}
+
+void PropertyGrid::ShowFocusedButtons() {
+  const QString focused = FocusedRowName();
+  for (const auto& [name, button] : buttons_) {
+    const PropertyRow* row = model_->Row(name);
+    button->setVisible((row && row->kind == PropertyKind::Button) || name == focused);
+  }
+}
+
+bool PropertyGrid::IsButtonShown(const QString& name) const {
+  QToolButton* b = ButtonOf(name);
+  return b && !b->isHidden();
 }
 
 void PropertyGrid::SetRowLocked(const QString& name, bool locked) {

@@ -4,9 +4,12 @@
 // DataSource and edited in place by an editor of their kind; rows can be locked (read-only,
 // grey text) or hidden by code, carry a button, and are reached by their name.
 //
-// A value edited in a row is written into its column as soon as the editor commits it, and then
-// the row's OnValueChanged rule runs; a column set by code (a rule) shows its new value without
-// running its own rule.
+// A value edited in a row is written into its column as soon as it changes, and then the row's
+// OnValueChanged rule runs: a pick, a tick or a radio item at once; typed text (text, number, date,
+// time) on every keystroke that leaves an acceptable value, while the cell stays open. Text that
+// does not convert yet, or that the column's rule refuses, writes nothing while it is typed and
+// shows its message when the cell is left (rows whose typed text is validated by a search post
+// only then). A column set by code (a rule) shows its new value without running its own rule.
 
 #include <QAbstractItemModel>
 #include <QStyledItemDelegate>
@@ -25,7 +28,7 @@ enum class PropertyKind {
   Text,
   Number,    // nullable number; decimals 0 = integer spin
   CheckBox,  // stored checked/unchecked values, shown "Sim"/"Não"
-  Choice,    // fixed items with stored values (radio rows and fixed-text combos)
+  Choice,    // fixed items with stored values: radio items in the cell, or a drop-down
   Lookup,    // drop-down over a list query: stores the key, shows the text
   Time,      // "hh:mm", a fraction of a day
   Date,      // "dd/mm/yyyy"
@@ -42,17 +45,24 @@ struct PropertyRow {
   db::Value uncheckedValue = db::Value(QStringLiteral("0"));
   QStringList items;               // Choice: captions
   std::vector<db::Value> values;   // Choice: stored values
+  bool radio = false;              // Choice: radio items inside the cell instead of a drop-down
   db::Query* listQuery = nullptr;  // Lookup
   QString listKey;
   QString listText;
-  bool listShowsKey = false;  // Lookup: the drop-down shows the key beside the text
-  QString displayFormat;      // Number
-  int decimals = -1;          // Number: -1 any, 0 whole numbers
+  // Lookup: the list's fields the drop-down shows, in columns under their names (the cell shows
+  // listText); empty: one column of listText.
+  QStringList listColumns;
+  QString displayFormat;       // Number
+  int decimals = -1;           // Number: -1 any, 0 whole numbers
+  bool spinButtons = false;    // Number with decimals 0: step buttons left and right of the value
+  bool postsOnAccept = false;  // typed text is written when the cell is left, not while typing
   bool locked = false;
   bool hidden = false;
   bool collapsed = false;
   QString hint;
-  QString buttonText;  // non-empty: the row has a button (Button rows always have one)
+  // Non-empty: the row has a button, shown while the row is focused (a Button row always has one,
+  // always shown).
+  QString buttonText;
 
   static PropertyRow Category(const QString& name, const QString& caption,
                               const QString& parent = {});
@@ -86,6 +96,11 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   bool SetValueText(const QString& name, const QString& text);
   // Whether the last value written from an editor was refused.
   bool LastWriteRefused() const { return lastWriteRefused_; }
+  // Writes text being typed in a row's cell when it converts and its column's rule accepts it;
+  // otherwise writes nothing and shows nothing (the cell's exit shows why). True when written.
+  bool PostTyped(const QModelIndex& index, const QString& text);
+  // Whether the text means the value the row's column holds (an open cell need not be refilled).
+  bool TextHoldsValue(const PropertyRow& row, const QString& text) const;
 
   std::map<QString, std::function<void()>> valueChanged;  // per row name
   // Why a value may not be written into a row's column (the column's rule, the same that every
@@ -115,9 +130,10 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   // does displaying a new row).
   const std::pair<std::vector<db::Value>, QStringList>& ListOf(const PropertyRow& row) const;
   void ReloadLists();
-  // Gives a look-up row its list query (one that did not exist when the rows were added);
-  // showsKey: its drop-down shows two columns, the text and the key.
-  void SetListQuery(const QString& name, db::Query* list, bool showsKey = false);
+  // Gives a look-up row its list query (one that did not exist when the rows were added).
+  void SetListQuery(const QString& name, db::Query* list);
+  // The drop-down rows of a look-up row's list: one text per list column.
+  std::vector<QStringList> ListColumnsOf(const PropertyRow& row) const;
 
  private:
   struct Node {
@@ -150,6 +166,8 @@ class PropertyGridDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -165,6 +183,13 @@ class PropertyGrid : public QTreeView {
   void SetDataSource(db::DataSource* source) { model_->SetDataSource(source); }
   // Adds the rows (parents before children) and builds their buttons and states.
   void AddRows(const std::vector<PropertyRow>& rows);
+  // The caption column is as wide as its longest caption, never narrower than captionMinimum and
+  // never so wide that the value column keeps less than about two fifths of the grid; the value
+  // column is never narrower than valueMinimum (the grid scrolls sideways instead). A width the
+  // user drags the caption column to is kept within the same bounds.
+  void SetColumnMinimums(int captionMinimum, int valueMinimum);
+  int CaptionMinimum() const { return captionMinimum_; }
+  int ValueMinimum() const { return valueMinimum_; }
 
   // Row states by name.
   void SetRowLocked(const QString& name, bool locked);
@@ -193,17 +218,28 @@ class PropertyGrid : public QTreeView {
   // Presses the button of the current row (F3), when it has an enabled one.
   void PressButton(const QString& name);
   QToolButton* ButtonOf(const QString& name) const;
+  // Whether the row's button is shown (Button rows always; the others on the focused row).
+  bool IsButtonShown(const QString& name) const;
 
  protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void ShowFocusedButtons();
+  void LayOutColumns();
+  int CaptionTextWidth() const;
   QModelIndex NextEditable(const QModelIndex& from, bool forward) const;
   std::vector<QModelIndex> VisibleRows() const;
   PropertyGridModel* model_;
   std::map<QString, std::function<void()>> buttonClicks_;
   std::map<QString, QToolButton*> buttons_;
+  int captionMinimum_ = 450;
+  int valueMinimum_ = 60;
+  int userCaptionWidth_ = 0;  // 0: sized to the captions
+  bool layingOut_ = false;
 };
 
 }  // namespace erp::ui

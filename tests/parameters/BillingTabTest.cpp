@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -230,6 +231,61 @@ TEST_F(BillingTabTest, GridLookupRowsCheckTypedText) {
     EXPECT_EQ(Col(e, "ESPECIE_COBRANCA_MEIA_NOTA"), QStringLiteral("4"));
     GridSet(e, "DESCRICAO_ESPECIE_COBRANCA", QString());
     EXPECT_EQ(Col(e, "ESPECIE_COBRANCA_MEIA_NOTA"), QString());
+  });
+}
+
+// Types into an open grid cell key by key, as the user does.
+void TypeKeys(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(edit, &press);
+  }
+}
+
+// The look-up rows: their "..." only on the focused row, and typed text checked when accepted
+// (not on every keystroke); the product lists' drop-downs show description and code.
+TEST_F(BillingTabTest, GridLookupRowsShowTheirButtonWhenFocusedAndCheckOnAccept) {
+  tela.Altera(1, [&](Editor& e) {
+    e.PageControl1->setCurrentWidget(e.Controle(QStringLiteral("TabSheet5")));
+    erp::ui::PropertyGrid& g = Grid(e);
+    const QString termo = kGrade + QStringLiteral("DESCRICAO_TERMO_COMPROMISSO");
+    const QString especie = kGrade + QStringLiteral("CODIGO_ESPECIE_MEIA_NOTA");
+    g.FocusRow(termo);
+    EXPECT_TRUE(g.IsButtonShown(termo));
+    EXPECT_FALSE(g.IsButtonShown(especie));
+    auto* edit = qobject_cast<QLineEdit*>(g.indexWidget(g.Model().IndexOf(termo)));
+    ASSERT_NE(edit, nullptr);
+    TypeKeys(edit, QStringLiteral("Termo que não existe"));
+    EXPECT_TRUE(tela.messages.Texts().empty());  // nothing checked while typing
+    EXPECT_FALSE(g.CommitOpenEditor());
+    EXPECT_EQ(tela.messages.Texts(),
+              std::vector<QString>{QStringLiteral("Termo Compromisso não cadastrado !")});
+    g.FocusRow(especie);
+    EXPECT_TRUE(g.IsButtonShown(especie));
+    EXPECT_FALSE(g.IsButtonShown(termo));
+
+    for (const char* linha : {"TIPO_CARGA", "SEQ_PRODUTO_PREDOMINANTE"}) {
+      SCOPED_TRACE(linha);
+      const QString nome = kGrade + QString::fromLatin1(linha);
+      g.FocusRow(nome);
+      auto* lista = qobject_cast<QComboBox*>(g.indexWidget(g.Model().IndexOf(nome)));
+      ASSERT_NE(lista, nullptr);
+      ASSERT_EQ(lista->model()->columnCount(), 2);
+      EXPECT_EQ(lista->model()->headerData(0, Qt::Horizontal).toString(),
+                QStringLiteral("Descrição"));
+      EXPECT_EQ(lista->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    }
+    // "Hora de Saída Romaneio" is a pair of radio items; "SEMPRE" without method M goes back.
+    const QString hora = kGrade + QStringLiteral("DBEditorHORA_SAIDA_FATURAMENTO");
+    g.FocusRow(hora);
+    QWidget* cell = g.indexWidget(g.Model().IndexOf(hora));
+    ASSERT_NE(cell, nullptr);
+    const auto itens = cell->findChildren<QRadioButton*>();
+    ASSERT_EQ(itens.size(), 2);
+    itens[1]->click();
+    EXPECT_EQ(Col(e, "HORA_SAIDA_FATURAMENTO"), QStringLiteral("0"));
+    EXPECT_TRUE(itens[0]->isChecked());
   });
 }
 

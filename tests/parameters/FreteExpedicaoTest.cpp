@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
@@ -686,6 +688,68 @@ TEST_F(FreteExpedicaoTest, GravaStoresTheValueBeingTypedInTheGrid) {
     EXPECT_EQ(Gravado(1, QStringLiteral("PESO_MINIMO_EXPEDICAO")),
               valido ? QStringLiteral("55") : QStringLiteral("60"));
   }
+}
+
+// Types into an open grid cell key by key, as the user does.
+void TypeKeys(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(edit, &press);
+  }
+}
+
+// The grid's editors as the user meets them: radio items written at a click, whole numbers with
+// step buttons, typed numbers written while typed, the column minimums and the station button.
+TEST_F(FreteExpedicaoTest, ExpeditionGridEditorsWriteAsTheyChange) {
+  Altera(1, [&](Editor& e) {
+    OlhaPara(e, QStringLiteral("cxDBVerticalGrid1"));
+    erp::ui::PropertyGrid& g = Grade(e);
+    const auto cell = [&](const QString& row) {
+      g.FocusRow(row);
+      return g.indexWidget(g.Model().IndexOf(row));
+    };
+    // "Tipo Balança": radio items; "Líder" stores "L" and its rule runs at once.
+    QWidget* radio = cell(QStringLiteral("cxDBVerticalGrid1TIPO_BALANCA_EXPEDICAO"));
+    ASSERT_NE(radio, nullptr);
+    const auto itens = radio->findChildren<QRadioButton*>();
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0]->text(), QStringLiteral("Líder"));
+    itens[0]->click();
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("TIPO_BALANCA_EXPEDICAO")).AsString(),
+              QStringLiteral("L"));
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("IMPRESSAO_ETIQUETA_AUTOMATICO")).AsString(),
+              QStringLiteral("0"));
+
+    // "Quantidade (Ítens)" under "A Cada": step buttons left and right.
+    Muda(e, "VG_TIPO_TAMANHO_CARRINHO", "A Cada");
+    auto* quantidade =
+        qobject_cast<QLineEdit*>(cell(QStringLiteral("VG_QUANTIDADE_ITENS_CARRINHO")));
+    ASSERT_NE(quantidade, nullptr);
+    auto* mais = quantidade->findChild<QAction*>(QStringLiteral("stepUp"));
+    ASSERT_NE(mais, nullptr);
+    const int antes =
+        e.MainTable->FieldByName(QStringLiteral("QUANTIDADE_ITENS_CARRINHO")).AsInteger();
+    mais->trigger();
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("QUANTIDADE_ITENS_CARRINHO")).AsInteger(),
+              antes + 1);
+
+    // A typed percentage is in the column while the cell is still open.
+    auto* peso =
+        qobject_cast<QLineEdit*>(cell(QStringLiteral("cxDBVerticalGrid1PESO_MINIMO_EXPEDICAO")));
+    ASSERT_NE(peso, nullptr);
+    TypeKeys(peso, QStringLiteral("55"));
+    EXPECT_TRUE(g.IsEditing());
+    EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("PESO_MINIMO_EXPEDICAO")).AsFloat(), 55.0);
+
+    EXPECT_EQ(g.CaptionMinimum(), 460);
+    EXPECT_GE(g.columnWidth(erp::ui::PropertyGridModel::CaptionColumn), 460);
+    EXPECT_GE(g.columnWidth(erp::ui::PropertyGridModel::ValueColumn), 60);
+    ASSERT_NE(g.ButtonOf(QStringLiteral("VG_ESTACOES_TRABALHO_CAIXARIA")), nullptr);
+    EXPECT_EQ(g.ButtonOf(QStringLiteral("VG_ESTACOES_TRABALHO_CAIXARIA"))->text(),
+              QStringLiteral("Incluir Estações de Trabalho"));
+    EXPECT_TRUE(g.IsButtonShown(QStringLiteral("VG_ESTACOES_TRABALHO_CAIXARIA")));
+  });
 }
 
 // The separation area without its cold room is refused on Grava with its message, on the tab.

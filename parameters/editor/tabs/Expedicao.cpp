@@ -53,9 +53,6 @@ const char kEstacoesCaixariaSql[] = ERP_ESTACOES_PERMITIDAS("permite_caixaria");
 const char kEstacoesCarneOssoSql[] = ERP_ESTACOES_PERMITIDAS("permite_carne_com_osso");
 #undef ERP_ESTACOES_PERMITIDAS
 
-// The header column holds the longest captions whole.
-constexpr int kLarguraTitulos = 460;
-
 // Runs `fim` when it goes out of scope, also when an error leaves the step early.
 template <class F>
 struct AoSair {
@@ -95,12 +92,10 @@ Expedicao::Expedicao(TF_ParametrosVendaDetalhe& e, DataRules& rules)
   }
   auto* g = cxDBVerticalGrid1;
   if (!g) return;
-  g->setColumnWidth(erp::ui::PropertyGridModel::CaptionColumn, kLarguraTitulos);
-  // The drop-down rows take their lists from the editor's queries of the same names; a list
-  // shows each description with its code.
+  // The drop-down rows take their lists from the editor's queries of the same names.
   for (const GridRowInfo& row : RowsOfGrid(kExpeditionGrid)) {
     if (row.kind != GridRowKind::List) continue;
-    g->Model().SetListQuery(row.name.toString(), editor.Consulta(row.listSource.toString()), true);
+    g->Model().SetListQuery(row.name.toString(), editor.Consulta(row.listSource.toString()));
   }
   g->OnValueChanged(kTipoExpedicao, [this] { TipoExpedicaoAlterado(); });
   g->OnValueChanged(kEtiquetaRast, [this] { EtiquetaRastreabilidadeAlterada(); });

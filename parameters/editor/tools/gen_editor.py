@@ -169,7 +169,8 @@ def gen_layout():
 
 # --- grids ------------------------------------------------------------------------------------
 RFLAGS = {"locked": "kRowLocked", "grey": "kRowGrey", "hidden": "kRowHidden",
-          "collapsed": "kRowCollapsed", "commit": "kRowCommitOnChange", "rule": "kRowHasRule"}
+          "collapsed": "kRowCollapsed", "commit": "kRowCommitOnChange", "rule": "kRowHasRule",
+          "spinbuttons": "kRowSpinButtons"}
 
 
 def derive(grid, cap, col):
@@ -211,9 +212,14 @@ def gen_grids():
                 ("kind", "GridRowKind::" + kind), ("level", str(level) if level else None),
                 ("parent", q(parent)), ("column", q(col)), ("format", q(extra.get("format", ""))),
                 ("listSource", q(extra.get("list", ""))), ("listKey", q(extra.get("key", ""))),
-                ("hint", q(extra.get("hint", ""))), ("flags", flags(fl, RFLAGS, None)),
+                ("hint", q(extra.get("hint", ""))), ("button", q(extra.get("button", ""))),
+                ("flags", flags(fl, RFLAGS, None)),
                 ("designNamed", None if named else "false")]))
+    grids = ["    %s," % init([("grid", q(g)), ("captionMinimum", str(c["caption_min"])),
+                                ("valueMinimum", str(c["value_min"]))])
+             for g, c in grid_data.GRIDS]
     return (HEADER + "// BEGIN GENERATED ROWS\nconstexpr GridRowInfo kRows[] = {\n" + "\n".join(out)
+            + "\n};\nconstexpr GridInfo kGrids[] = {\n" + "\n".join(grids)
             + "\n};\n// END GENERATED ROWS\n// clang-format on\n")
 
 

@@ -7,6 +7,13 @@ grid and the column (or caption) and marked as not named by the design.
 BILLING = "DBVerticalGrid_Faturamento"
 EXPEDITION = "cxDBVerticalGrid1"
 
+# The grids' column minimums in pixels: the caption column (sized to its captions above it) and the
+# value column.
+GRIDS = [
+    (BILLING, {"caption_min": 450, "value_min": 60}),
+    (EXPEDITION, {"caption_min": 460, "value_min": 60}),
+]
+
 TERMO_SQL = ('SELECT MD.ID_MODELO_DOCUMENTO "Código", MD.DESCRICAO "Descrição" '
              'FROM VORTA.MODELO_DOCUMENTO MD WHERE EXISTS (SELECT 1 FROM '
              'VORTA.MODELO_DOCUMENTO_PARAMETRO MDP WHERE MDP.ID_MODELO_DOCUMENTO = '
@@ -129,7 +136,7 @@ EXPEDITION_ROWS = [
      "Bloqueia Expedição de Produtos com Data Validade inferior ao prazo de entrega", "Toggle", 1,
      "TRAVA_DATA_VALIDADE_EXPEDICAO", {}),
     (G + "LIMITE_DIAS_ENTREGA", "A partir de quantos dias:  ", "Spin", 2, "LIMITE_DIAS_ENTREGA",
-     {"flags": "grey"}),
+     {"flags": "grey spinbuttons"}),
     (G + "EXPEDE_PRODUTO_TERCEIRO", "Expede Produto de Terceiro", "Toggle", 1, "EXPEDE_PRODUTO_TERCEIRO", {}),
     (G + "UTILIZA_DATA_PRODUCAO_RECEPCAO", "Validar Data Produção", "Toggle", 1,
      "UTILIZA_DATA_PRODUCAO_RECEPCAO", {}),
@@ -227,12 +234,12 @@ EXPEDITION_ROWS = [
     ("VG_TIPO_TAMANHO_ETIQUETA_LOTE", "Tamanho Carrinho (Peso Fixo)", "Radio", 2,
      "TIPO_TAMANHO_ETIQUETA_LOTE", {}),
     ("VG_QUANTIDADE_ITENS_ETQ_LOTE", "Quantidade (Ítens)", "Spin", 3, "QUANTIDADE_ITENS_ETQ_LOTE",
-     {"flags": "grey"}),
+     {"flags": "grey spinbuttons"}),
     ("VG_SEPARACAO_PRODUTOS_POR_LOTE", "Separação de Produtos por Lote", "Radio", 2,
      "SEPARACAO_PRODUTOS_POR_LOTE", {}),
     ("VG_TIPO_TAMANHO_CARRINHO", "Tamanho Carrinho (Peso Variável)", "Radio", 2, "TIPO_TAMANHO_CARRINHO", {}),
     ("VG_QUANTIDADE_ITENS_CARRINHO", "Quantidade (Ítens)", "Spin", 3, "QUANTIDADE_ITENS_CARRINHO",
-     {"flags": "grey"}),
+     {"flags": "grey spinbuttons"}),
     ("VG_Embarque", "Embarque", "Category", 1, "", {}),
     ("VG_UTILIZA_ETIQUETA_VEICULO", "Utiliza etiqueta de Identificação do Veículo", "Toggle", 2,
      "UTILIZA_ETIQUETA_VEICULO", {}),
@@ -243,6 +250,6 @@ EXPEDITION_ROWS = [
     ("VG_ATIVA_PERMISSAO_ESTACAO_TRABALHO", "Utiliza Permissão por Estação de Trabalho", "Toggle", 1,
      "PERMISSAO_ESTACAO_EXPEDICAO", {}),
     ("VG_ESTACOES_TRABALHO_CAIXARIA", "Estações de Trabalho Caixaria", "Button", 1, "",
-     {"hint": "Incluir Estações de Trabalho"}),
+     {"button": "Incluir Estações de Trabalho"}),
     ("VG_ESTACOES_TRABALHO_CARNE_OSSO", "Estações de Trabalho Carne com Osso", "Button", 1, "", {}),
 ]

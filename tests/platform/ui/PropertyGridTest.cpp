@@ -1,8 +1,14 @@
 // The vertical property grid bound to a real data set.
+#include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include "platform/db/Errors.h"
+#include "platform/ui/Formats.h"
 #include "platform/ui/PropertyGrid.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -38,7 +44,21 @@ class PropertyGridTest : public UiFixture {
         PropertyRow::Editor(K::Number, QStringLiteral("VG_QUANTIDADE"),
                             QStringLiteral("Quantidade"), QStringLiteral("QUANTIDADE"), cat);
     quantidade.decimals = 0;
+    quantidade.spinButtons = true;
     quantidade.hidden = true;
+    // Radio items in the cell, over a numeric column.
+    PropertyRow forma =
+        PropertyRow::Editor(K::Choice, QStringLiteral("VG_FORMA"), QStringLiteral("Forma"),
+                            QStringLiteral("TIPO_NUM"), cat);
+    forma.radio = true;
+    forma.items = {QStringLiteral("Único"), QStringLiteral("A Cada"), QStringLiteral("Manual")};
+    forma.values = {db::Value(0), db::Value(1), db::Value(2)};
+    // A text row with an edit button, and one with a caption longer than the minimum width.
+    PropertyRow obs = PropertyRow::Editor(K::Text, QStringLiteral("VG_OBS"), QStringLiteral("Obs"),
+                                          QStringLiteral("OBS"), cat);
+    obs.buttonText = QStringLiteral("...");
+    PropertyRow longa = PropertyRow::Editor(K::Text, QStringLiteral("VG_DESC_HR"), kLongCaption,
+                                            QStringLiteral("DESC_HR"), cat);
     PropertyRow hora = PropertyRow::Editor(K::Time, QStringLiteral("VG_HORA"),
                                            QStringLiteral("Hora"), QStringLiteral("HR_EXEC"), cat);
     PropertyRow excecoes = PropertyRow::Editor(K::Button, QStringLiteral("VG_EXCECOES"),
@@ -53,7 +73,9 @@ class PropertyGridTest : public UiFixture {
     origem.listQuery = list.get();
     origem.listKey = QStringLiteral("CODIGO");
     origem.listText = QStringLiteral("DESCRICAO");
-    grid->AddRows({geral, nome, flag, tipo, valor, quantidade, hora, excecoes, origem});
+    origem.listColumns = {QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO")};
+    grid->AddRows(
+        {geral, nome, flag, tipo, valor, quantidade, hora, excecoes, origem, forma, obs, longa});
     Show();
   }
 
@@ -66,6 +88,9 @@ class PropertyGridTest : public UiFixture {
 
   std::unique_ptr<db::Query> list;
   PropertyGrid* grid = nullptr;
+  const QString kLongCaption = QStringLiteral(
+      "Uma legenda bem comprida que não cabe na largura mínima da coluna de legendas da grade de "
+      "parâmetros");
 };
 
 TEST_F(PropertyGridTest, ValueEditedInARowReachesTheFieldBeforeItsRule) {
@@ -125,6 +150,144 @@ TEST_F(PropertyGridTest, EditorKindsWriteTheirStoredValues) {
   EXPECT_DOUBLE_EQ(F(QStringLiteral("HR_EXEC")).AsFloat(), 0.25);
   EXPECT_FALSE(grid->Model().SetValueText(QStringLiteral("VG_HORA"), QStringLiteral("25:99")));
   EXPECT_DOUBLE_EQ(F(QStringLiteral("HR_EXEC")).AsFloat(), 0.25);
+}
+
+TEST_F(PropertyGridTest, TypedValuesAreWrittenWhileTypingAndRefusedOnlyOnExit) {
+  // The column's rule: VALOR up to 100.
+  grid->Model().Verifica = [](const PropertyRow& row, const db::Value& v) {
+    return row.column == QLatin1String("VALOR") && !v.IsNull() && v.AsFloat() > 100
+               ? QStringLiteral("Valor acima do limite.")
+               : QString();
+  };
+  struct Case {
+    const char* row;
+    const char* column;
+    const char* typed;
+    db::Value whileOpen;  // the column while the cell is still open
+    bool refusedOnExit;
+  };
+  const Case cases[] = {
+      {"VG_NOME", "NOME", "Grade", db::Value("Grade"), false},
+      {"VG_VALOR", "VALOR", "12,5", db::Value(12.5), false},
+      // "1" is written, "1x" does not convert: nothing more is written until the exit refuses.
+      {"VG_VALOR", "VALOR", "1x", db::Value(1.0), true},
+      // "1" and "15" pass the rule, "150" does not.
+      {"VG_VALOR", "VALOR", "150", db::Value(15.0), true},
+      {"VG_HORA", "HR_EXEC", "06:00", db::Value(0.25), false},
+      // "2_:__" reads as 20:00 and is written; from "25" on nothing converts.
+      {"VG_HORA", "HR_EXEC", "25:99", db::Value(20.0 / 24.0), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const QString row = QString::fromLatin1(c.row);
+    const QString column = QString::fromLatin1(c.column);
+    messages.Clear();
+    auto* editor = EditorOf<QLineEdit>(row);
+    ASSERT_NE(editor, nullptr);
+    Type(editor, QString::fromUtf8(c.typed));
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->indexWidget(grid->Model().IndexOf(row)), editor);
+    EXPECT_TRUE(SameStoredValue(F(column).AsValue(), c.whileOpen))
+        << F(column).AsString().toStdString();
+    EXPECT_TRUE(messages.Texts(MessageKind::Error).empty());  // nothing said while typing
+    // The open cell keeps what was typed (not the written value's display form).
+    if (!c.refusedOnExit) {
+      EXPECT_EQ(editor->displayText(), QString::fromUtf8(c.typed));
+    }
+    EXPECT_EQ(grid->CommitOpenEditor(), !c.refusedOnExit);
+    EXPECT_EQ(messages.Texts(MessageKind::Error).size(), c.refusedOnExit ? 1u : 0u);
+    EXPECT_TRUE(SameStoredValue(F(column).AsValue(), c.whileOpen));
+    grid->FocusRow(QStringLiteral("VG_FLAG"));
+  }
+}
+
+TEST_F(PropertyGridTest, RadioItemsAndStepButtonsWriteAtOnce) {
+  // A radio row's cell holds one radio button per item; a click is written at once.
+  auto* cell = EditorOf<QWidget>(QStringLiteral("VG_FORMA"));
+  ASSERT_NE(cell, nullptr);
+  const auto radios = cell->findChildren<QRadioButton*>();
+  ASSERT_EQ(radios.size(), 3);
+  EXPECT_EQ(radios[1]->text(), QStringLiteral("A Cada"));
+  radios[2]->click();
+  EXPECT_EQ(F(QStringLiteral("TIPO_NUM")).AsValue(), db::Value(2));
+  EXPECT_TRUE(grid->IsEditing());
+  SetColumn(QStringLiteral("TIPO_NUM"), db::Value(1));  // set by code: the open cell follows
+  EXPECT_TRUE(radios[1]->isChecked());
+
+  // Whole numbers with step buttons: down left, up right; empty steps from 0; no bounds.
+  grid->SetRowVisible(QStringLiteral("VG_QUANTIDADE"), true);
+  auto* spin = EditorOf<QLineEdit>(QStringLiteral("VG_QUANTIDADE"));
+  ASSERT_NE(spin, nullptr);
+  auto* up = spin->findChild<QAction*>(QStringLiteral("stepUp"));
+  auto* down = spin->findChild<QAction*>(QStringLiteral("stepDown"));
+  ASSERT_NE(up, nullptr);
+  ASSERT_NE(down, nullptr);
+  EXPECT_TRUE(spin->actions().indexOf(down) < spin->actions().indexOf(up));
+  up->trigger();
+  up->trigger();
+  EXPECT_EQ(F(QStringLiteral("QUANTIDADE")).AsValue(), db::Value(2.0));
+  for (int i = 0; i < 3; ++i) down->trigger();
+  EXPECT_EQ(F(QStringLiteral("QUANTIDADE")).AsValue(), db::Value(-1.0));
+  // A number without them has none.
+  auto* valor = EditorOf<QLineEdit>(QStringLiteral("VG_VALOR"));
+  ASSERT_NE(valor, nullptr);
+  EXPECT_EQ(valor->findChild<QAction*>(QStringLiteral("stepUp")), nullptr);
+}
+
+TEST_F(PropertyGridTest, EditButtonsShowOnTheFocusedRowAndListsShowTheirColumns) {
+  EXPECT_TRUE(grid->IsButtonShown(QStringLiteral("VG_EXCECOES")));  // a Button row: always
+  EXPECT_FALSE(grid->IsButtonShown(QStringLiteral("VG_OBS")));
+  grid->FocusRow(QStringLiteral("VG_OBS"));
+  EXPECT_TRUE(grid->IsButtonShown(QStringLiteral("VG_OBS")));
+  EXPECT_TRUE(grid->ButtonOf(QStringLiteral("VG_OBS"))->isVisible());
+  grid->FocusRow(QStringLiteral("VG_NOME"));
+  EXPECT_FALSE(grid->IsButtonShown(QStringLiteral("VG_OBS")));
+  EXPECT_TRUE(grid->IsButtonShown(QStringLiteral("VG_EXCECOES")));
+
+  // A list's drop-down shows the row's columns under their names; the cell shows the text.
+  auto* lookup = EditorOf<QComboBox>(QStringLiteral("VG_ORIGEM"));
+  ASSERT_NE(lookup, nullptr);
+  ASSERT_EQ(lookup->model()->columnCount(), 2);
+  EXPECT_EQ(lookup->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("DESCRICAO"));
+  EXPECT_EQ(lookup->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("CODIGO"));
+  EXPECT_EQ(lookup->model()->index(0, 1).data().toString(), QStringLiteral("3"));
+  lookup->setCurrentIndex(1);
+  EXPECT_EQ(lookup->currentText(), QStringLiteral("Filial"));
+  emit lookup->activated(1);
+  EXPECT_EQ(F(QStringLiteral("CODIGO_ORIGEM")).AsValue(), db::Value(2));
+}
+
+TEST_F(PropertyGridTest, ColumnsKeepTheirMinimumsAndCaptionsFitWithinABound) {
+  grid->SetColumnMinimums(460, 60);
+  const int caption = PropertyGridModel::CaptionColumn;
+  const int value = PropertyGridModel::ValueColumn;
+  const int longText = grid->fontMetrics().horizontalAdvance(kLongCaption);
+  ASSERT_GT(longText, 460);
+  struct Case {
+    int width;
+    int captionAtLeast;
+  };
+  // Wide: the long caption is whole; narrow: the minimums hold (the grid scrolls sideways).
+  for (const Case c : {Case{1600, longText}, Case{700, 460}, Case{300, 460}}) {
+    SCOPED_TRACE(c.width);
+    form->resize(c.width, form->height());
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid->columnWidth(caption), c.captionAtLeast);
+    EXPECT_GE(grid->columnWidth(value), 60);
+    if (c.width == 1600) {
+      // Within the bound: the values keep the rest of the grid.
+      EXPECT_GE(grid->columnWidth(value), grid->viewport()->width() * 2 / 5 -
+                                              grid->columnWidth(PropertyGridModel::ButtonColumn));
+    }
+  }
+  // A caption column dragged below its minimum comes back to it; wider is kept.
+  form->resize(1600, form->height());
+  QCoreApplication::processEvents();
+  grid->header()->resizeSection(caption, 100);
+  EXPECT_EQ(grid->columnWidth(caption), 460);
+  grid->header()->resizeSection(caption, 900);
+  EXPECT_EQ(grid->columnWidth(caption), 900);
+  EXPECT_GE(grid->columnWidth(value), 60);
 }
 
 TEST_F(PropertyGridTest, LockedAndHiddenRows) {
