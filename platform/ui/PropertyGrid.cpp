@@ -477,19 +477,33 @@ bool PropertyGridModel::TextHoldsValue(const PropertyRow& row, const QString& te
   }
 }
 
-bool PropertyGridModel::PostTyped(const QModelIndex& index, const QString& text) {
+bool PropertyGridModel::PostTyped(const QModelIndex& index, const QString& text,
+                                  const db::Value& opened) {
   const PropertyRow* row = RowAt(index);
   if (!row || index.column() != ValueColumn || !(flags(index) & Qt::ItemIsEditable)) return false;
   // A value still being typed is only checked here; its message waits for the cell's exit, so
   // that a half-typed value does not interrupt the typing.
-  db::Value value;
+  bool accepted = true;
   try {
-    value = Parse(*row, text);
+    const db::Value value = Parse(*row, text);
+    if (Verifica && !Verifica(*row, value).isEmpty()) accepted = false;
   } catch (const std::exception&) {
-    return false;
+    accepted = false;
   }
-  if (Verifica && !Verifica(*row, value).isEmpty()) return false;
-  return setData(index, text, Qt::EditRole);
+  if (accepted) return setData(index, text, Qt::EditRole);
+  db::Field* f = FieldOf(*row);
+  if (f && !(f->AsValue() == opened) && source_->BeginEditing()) {
+    // The open cell keeps what is being typed.
+    restoringTyped_ = true;
+    struct Fim {
+      bool& flag;
+      ~Fim() { flag = false; }
+    } fim{restoringTyped_};
+    f->SetValue(opened);
+    auto it = valueChanged.find(row->name);
+    if (it != valueChanged.end() && it->second) it->second();
+  }
+  return false;
 }
 
 void PropertyGridModel::ReloadLists() {
@@ -635,18 +649,20 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
       if (!PostsWhileTyping(*row)) return edit;
       auto* grid = const_cast<PropertyGridModel*>(model);
       const QPersistentModelIndex at(index);
+      const db::Field* f = model->FieldOf(*row);
+      const db::Value opened = f ? f->AsValue() : db::Value();
       connect(edit, &QLineEdit::textEdited, edit,
-              [grid, at, edit] { grid->PostTyped(at, TypedText(edit)); });
+              [grid, at, edit, opened] { grid->PostTyped(at, TypedText(edit), opened); });
       if (row->kind == PropertyKind::Number && row->decimals == 0 && row->spinButtons) {
         // Step buttons left (down) and right (up) of the value; no bounds; an empty value
         // steps from 0.
-        const auto step = [grid, at, edit](int by) {
+        const auto step = [grid, at, edit, opened](int by) {
           const QString text = TypedText(edit).trimmed();
           bool ok = false;
           const qlonglong n = text.isEmpty() ? 0 : QLocale().toLongLong(text, &ok);
           if (!text.isEmpty() && !ok) return;
           edit->setText(QString::number(n + by));
-          grid->PostTyped(at, edit->text());
+          grid->PostTyped(at, edit->text(), opened);
         };
         QAction* down = edit->addAction(SignIcon(QStringLiteral("-")), QLineEdit::LeadingPosition);
         down->setObjectName(QStringLiteral("stepDown"));
@@ -681,7 +697,7 @@ void PropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     // A cell being typed in keeps its text while that text means the column's value (the value
     // was written from it).
-    if (model->TextHoldsValue(*row, TypedText(edit))) return;
+    if (model->RestoringTyped() || model->TextHoldsValue(*row, TypedText(edit))) return;
     edit->setText(model->TextOf(*row, true));
   }
 }

@@ -97,10 +97,14 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   // Whether the last value written from an editor was refused.
   bool LastWriteRefused() const { return lastWriteRefused_; }
   // Writes text being typed in a row's cell when it converts and its column's rule accepts it;
-  // otherwise writes nothing and shows nothing (the cell's exit shows why). True when written.
-  bool PostTyped(const QModelIndex& index, const QString& text);
+  // otherwise the column goes back to `opened`, the value it held when the cell opened, and
+  // nothing is shown (the cell's exit shows why): a refused value never leaves a prefix of itself
+  // behind ("150" against a limit of 100 does not leave 15). True when the text was written.
+  bool PostTyped(const QModelIndex& index, const QString& text, const db::Value& opened);
   // Whether the text means the value the row's column holds (an open cell need not be refilled).
   bool TextHoldsValue(const PropertyRow& row, const QString& text) const;
+  // True while PostTyped puts a column back under an open cell (which keeps its text).
+  bool RestoringTyped() const { return restoringTyped_; }
 
   std::map<QString, std::function<void()>> valueChanged;  // per row name
   // Why a value may not be written into a row's column (the column's rule, the same that every
@@ -153,6 +157,7 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   db::DataSource* source_ = nullptr;
   bool writing_ = false;
   bool lastWriteRefused_ = false;
+  bool restoringTyped_ = false;
 };
 
 class PropertyGridDelegate : public QStyledItemDelegate {

@@ -169,13 +169,15 @@ TEST_F(PropertyGridTest, TypedValuesAreWrittenWhileTypingAndRefusedOnlyOnExit) {
   const Case cases[] = {
       {"VG_NOME", "NOME", "Grade", db::Value("Grade"), false},
       {"VG_VALOR", "VALOR", "12,5", db::Value(12.5), false},
-      // "1" is written, "1x" does not convert: nothing more is written until the exit refuses.
-      {"VG_VALOR", "VALOR", "1x", db::Value(1.0), true},
-      // "1" and "15" pass the rule, "150" does not.
-      {"VG_VALOR", "VALOR", "150", db::Value(15.0), true},
+      // "1" is written, then "1x" does not convert: the column goes back to what it held when
+      // the cell opened (12,5), and the exit refuses.
+      {"VG_VALOR", "VALOR", "1x", db::Value(12.5), true},
+      // "1" and "15" pass the rule, "150" does not: no prefix of it is left in the column.
+      {"VG_VALOR", "VALOR", "150", db::Value(12.5), true},
       {"VG_HORA", "HR_EXEC", "06:00", db::Value(0.25), false},
-      // "2_:__" reads as 20:00 and is written; from "25" on nothing converts.
-      {"VG_HORA", "HR_EXEC", "25:99", db::Value(20.0 / 24.0), true},
+      // "2_:__" reads as 20:00 and is written; from "25" on nothing converts, and the column
+      // holds 06:00 again.
+      {"VG_HORA", "HR_EXEC", "25:99", db::Value(0.25), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
