@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "parameters/editor/tabs/Integracao.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/EditBinding.h"
 #include "tests/support/TelaParametros.h"
@@ -174,6 +175,56 @@ TEST(IntegracaoTab, ClientTypeAndServiceTypeSetTheSalesChannel) {
                           }
                         }),
             1);
+}
+
+// The level, measurement and employee range belong to a service type: without one each edit
+// refuses any code with the same words and keeps the focus (nothing described, nothing filled),
+// and the check that imports, copies and saves use refuses it alike; with a service type the code
+// is judged as usual.
+TEST(IntegracaoTab, ClientItemsAreRefusedUntilAServiceTypeIsGiven) {
+  struct Case {
+    const char* edit;
+    const char* code;
+    const char* column;
+    const char* description;
+    const char* shownWithService;  // the description once the service type is 1
+  };
+  const Case cases[] = {
+      {"edtNivel", "2", "ID_CLIENTE_NIVEIS", "DESCRICAO_NIVEIS", "Prata"},
+      {"edtMetragem", "2", "ID_CLIENTE_METRAGEM", "DESCRICAO_CLIENTE_METRAGEM", "De 101 a 500 m²"},
+      {"edtFuncionarios", "2", "ID_CLIENTE_FUNCIONARIOS", "DESCRICAO_CLIENTE_FUNCIONARIO",
+       "De 11 a 50 funcionários"},
+  };
+  const QString need = QStringLiteral("É Necessário Informar o Tipo de Atendimento!");
+  TelaParametros tela;
+  ASSERT_EQ(
+      tela.Altera(
+          1,
+          [&](Editor& e) {
+            for (const Case& c : cases) {
+              SCOPED_TRACE(c.edit);
+              const QString column = QString::fromLatin1(c.column);
+              TelaParametros::Define(e, QStringLiteral("ID_TIPO_ATENDIMENTO"), Value());
+              TelaParametros::Define(e, QString::fromUtf8(c.description), Value());
+              tela.messages.Clear();
+              TelaParametros::Digita(e, QString::fromLatin1(c.edit), QString::fromLatin1(c.code));
+              EXPECT_THROW(
+                  erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(c.edit)))->RunExit(),
+                  erp::db::SilentAbort);
+              EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{need});
+              EXPECT_EQ(Coluna(e, c.description), QString());
+              EXPECT_EQ(e.Verificacao().Recusa(column, Value(QString::fromLatin1(c.code))), need);
+
+              TelaParametros::Define(e, QStringLiteral("ID_TIPO_ATENDIMENTO"), Value(1));
+              tela.messages.Clear();
+              erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(c.edit)))->RunExit();
+              EXPECT_TRUE(tela.messages.Texts().empty());
+              EXPECT_EQ(Coluna(e, c.description), QString::fromUtf8(c.shownWithService));
+              EXPECT_EQ(e.Verificacao().Recusa(column, Value(QString::fromLatin1(c.code))),
+                        QString());
+            }
+          }),
+      1);
 }
 
 // The region search and check see every region of the agent only for a user whose employee row
