@@ -65,6 +65,8 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(erp::db::Connection* connection, QWidge
   ComboBox1 = new QComboBox(Panel1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(false);
+  // As wide as its longest column name, whatever the list.
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ComboBox2 = new QComboBox(Panel1);
   ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
   ComboBox2->setEditable(false);
@@ -208,6 +210,8 @@ erp::db::Value TF_PesquisaGlobalXE::Open(const QString& SQL, int ResultField, in
     }
     ComboBox2->setCurrentIndex(DefaultOperator - 1);
   }
+  // Every look-up starts its own search: only the case option outlives the previous one.
+  Word_Search->clear();
 
   const int shown = erp::ui::ShowModal(*this);
   erp::db::Value result;

@@ -2,13 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include "platform/ui/LabelBinding.h"
 #include "platform/ui/LookupComboBinding.h"
 #include "platform/ui/MemoBinding.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/PropertyGrid.h"
 #include "platform/ui/RadioGroupBinding.h"
 #include "platform/ui/TimeDateBindings.h"
@@ -275,7 +280,39 @@ MadeControl MakeLookupCodeField(const MakerInput& in) {
   return {r.row, r.edit, binding};
 }
 
-// A read-only edit whose button picks a folder in the system's dialog.
+// Any key that types a character into the edit (not Tab, Enter or Esc, which move on or close)
+// clicks its button instead: the edit only shows what the button chose.
+class KeysClickButton : public QObject {
+ public:
+  KeysClickButton(QLineEdit* edit, QToolButton* button) : QObject(edit), button_(button) {
+    edit->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+        return false;
+      default:
+        break;
+    }
+    if (key->text().isEmpty() || !button_ || !button_->isEnabled()) return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QPointer<QToolButton> button_;
+};
+
+// A read-only edit whose button picks a folder in the system's dialog, only while the row can be
+// edited (the pick puts it in edit state, as typing does).
 MadeControl MakeFolderEdit(const MakerInput& in) {
   EditRow r = MakeEditRow(in);
   auto* binding =
@@ -286,9 +323,11 @@ MadeControl MakeFolderEdit(const MakerInput& in) {
     r.layout->addWidget(r.button);
     QLineEdit* edit = r.edit;
     QObject::connect(r.button, &QToolButton::clicked, edit,
-                     erp::ui::GuardedSlot([edit, form = in.builder.Form()] {
-                       const QString folder =
-                           QFileDialog::getExistingDirectory(form, {}, edit->text());
+                     erp::ui::GuardedSlot([edit, source = in.source, form = in.builder.Form(),
+                                           titulo = Str(in.info.caption)] {
+                       erp::db::Query* q = source ? source->DataSet() : nullptr;
+                       if (source && (!q || !q->Active() || !source->BeginEditing())) return;
+                       const QString folder = EscolhePasta(form, titulo, edit->text());
                        if (folder.isEmpty()) return;
                        if (auto* b = erp::ui::EditBinding::Of(edit)) {
                          b->SetText(folder);
@@ -297,6 +336,7 @@ MadeControl MakeFolderEdit(const MakerInput& in) {
                          edit->setText(folder);
                        }
                      }));
+    if (in.info.flags & kKeyClicksButton) new KeysClickButton(r.edit, r.button);
   }
   r.edit->setReadOnly(true);
   return {r.row, r.edit, binding};
@@ -425,6 +465,24 @@ bool IsWide(ControlKind kind) {
 bool OwnCaption(ControlKind kind) {
   return kind == ControlKind::CheckBox || kind == ControlKind::RadioGroup ||
          kind == ControlKind::Button;
+}
+
+QString EscolhePasta(QWidget* parent, const QString& titulo, const QString& atual) {
+  QString inicio = atual.trimmed();
+  while (!inicio.isEmpty() && !QFileInfo(inicio).isDir()) {
+    const QString acima = QFileInfo(inicio).path();
+    inicio = acima == inicio || acima == u"." ? QString() : acima;
+  }
+  if (inicio.isEmpty()) inicio = QDir::homePath();
+  QFileDialog dialogo(parent, titulo, inicio);
+  dialogo.setFileMode(QFileDialog::Directory);
+  dialogo.setOption(QFileDialog::ShowDirsOnly, true);
+  // The program's own dialog, so that it is shown (and driven) as every other modal form.
+  dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (erp::ui::ShowModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return dialogo.selectedFiles().front();
 }
 
 ControlMaker DefaultMaker(ControlKind kind) {

@@ -4,6 +4,7 @@
 // layout (ControlInfo) into its widgets and binding. The builder keeps them in a registry by kind
 // and calls the one of each row's kind; a maker knows nothing of other kinds.
 
+#include <QString>
 #include <functional>
 
 #include "parameters/editor/EditorLayout.h"
@@ -38,6 +39,12 @@ struct MadeControl {
 };
 
 using ControlMaker = std::function<MadeControl(const MakerInput&)>;
+
+// The folder pick of the editor's folder buttons: the system's folder dialog (with its button for
+// a new folder), shown through the modal helper, starting from the folder `atual` names (or the
+// nearest folder above it that exists; the user's home folder when none does). Returns the
+// confirmed folder, empty when the dialog was cancelled.
+QString EscolhePasta(QWidget* parent, const QString& titulo, const QString& atual);
 
 // The maker registered by default for a kind.
 ControlMaker DefaultMaker(ControlKind kind);

@@ -60,6 +60,59 @@ QString CaminhoDe(QStringView container) {
   return partes.join(kSeparador);
 }
 
+// The same path, a group the design leaves without title named by the switch that heads it (the
+// first check box in it, as the index reads it), so that settings of sibling groups read apart.
+QString CaminhoComCabecalhos(QStringView container, const std::vector<Parametro>& todos) {
+  QStringList partes;
+  for (const ContainerInfo* c = FindContainer(container); c; c = FindContainer(c->parent)) {
+    if (c->parent.isEmpty() || c->parent == u"PageControl1") break;
+    if (!c->caption.trimmed().isEmpty()) {
+      if (c->kind == ContainerKind::Page || c->kind == ContainerKind::GroupBox) {
+        partes.prepend(c->caption.trimmed().toString());
+      }
+      continue;
+    }
+    for (const Parametro& q : todos) {
+      if (q.controle && q.controle->container == c->name && q.forma == FormaValor::Marca &&
+          !q.legenda.isEmpty()) {
+        partes.prepend(q.legenda);
+        break;
+      }
+    }
+  }
+  return partes.join(kSeparador);
+}
+
+// Settings that would read alike in the lists (tab, place and caption) are told apart: first by
+// the untitled groups they lie in, then by the items of a choice, last by the stored column.
+void Distingue(std::vector<Parametro>& todos) {
+  const auto leitura = [](const Parametro& p) {
+    return QString::number(static_cast<int>(p.aba)) + u'\n' + p.pagina + u'\n' + p.legenda;
+  };
+  for (int passo = 0; passo < 3; ++passo) {
+    QHash<QString, int> vezes;
+    for (const Parametro& p : todos) ++vezes[leitura(p)];
+    std::vector<QString> caminhos(todos.size());
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+      Parametro& p = todos[i];
+      if (vezes.value(leitura(p)) < 2) continue;
+      if (passo == 0 && p.controle) {
+        caminhos[i] = CaminhoComCabecalhos(p.controle->container, todos);
+      } else if (passo == 1 && p.forma == FormaValor::Opcoes && !p.opcoes.empty()) {
+        QStringList itens;
+        for (const StoredValue& v : p.opcoes) itens << v.label.toString();
+        p.legenda += QStringLiteral(" (%1)").arg(itens.join(QStringLiteral(" ou ")));
+      } else if (passo == 2) {
+        p.legenda += QStringLiteral(" (%1)").arg(p.coluna);
+      }
+    }
+    // The paths are set once every one was read from the captions as they stood.
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+      if (!caminhos[i].isEmpty()) todos[i].pagina = caminhos[i];
+    }
+  }
+}
+
 FormaValor FormaDoCatalogo(const ColumnInfo& info) {
   switch (info.kind) {
     case ColumnKind::Flag:
@@ -343,6 +396,7 @@ IndiceParametros::IndiceParametros() {
       p.legenda = p.coluna;
     }
   }
+  Distingue(todos_);
   std::stable_sort(todos_.begin(), todos_.end(), [](const Parametro& a, const Parametro& b) {
     return static_cast<int>(a.aba) < static_cast<int>(b.aba);
   });

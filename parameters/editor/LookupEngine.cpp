@@ -195,7 +195,15 @@ void LookupEngine::Configure(ui::LookupField& field, const LookupMember& m) {
   if (m.activity != ActivityTest::None) {
     field.IsActive = [this, &m](const Value& code) { return ActivityPasses(m, code); };
   }
+  // Every kind of check: a code is judged only once the value it depends on is there.
   field.BeforeCheck = [this, &m] {
+    if (FaltaOQueAChecagemPrecisa(m)) {
+      if (ui::LookupField* f = FieldOf(m)) {
+        f->ShowMessage(MessageRole::CheckPrecondition, f->CodeText(), {});
+      }
+      FocusEdit(m.checkNeeds.focusEdit);
+      db::Abort();
+    }
     if (LookupHooks* hooks = HooksOf(m); hooks && hooks->beforeCheck) hooks->beforeCheck();
   };
   field.CheckRow = [this, &m](const Value& code, bool afterOwnPick) {
@@ -395,6 +403,10 @@ void LookupEngine::FocusEdit(QStringView editName) const {
   if (w && ui::CanFocus(w)) w->setFocus(Qt::OtherFocusReason);
 }
 
+bool LookupEngine::FaltaOQueAChecagemPrecisa(const LookupMember& member) const {
+  return !member.checkNeeds.column.isEmpty() && IsZero(RowValue(member.checkNeeds.column));
+}
+
 void LookupEngine::RunChained(const LookupMember& member) {
   for (QStringView edit : Names(member.chained)) {
     if (const LookupMember* next = FindLookupMember(edit)) CheckExit(*next);
@@ -435,7 +447,7 @@ QString LookupEngine::Recusa(const LookupMember& m, const Value& code,
   constexpr QStringView kNaoCadastrado = u"Código %1 não cadastrado.";
   constexpr QStringView kInativo = u"Código %1 inativo no sistema.";
 
-  if (!m.checkNeeds.column.isEmpty() && IsZero(RowValue(m.checkNeeds.column))) {
+  if (FaltaOQueAChecagemPrecisa(m)) {
     return texto(MessageRole::CheckPrecondition, {}, u"Informe antes o valor de que este depende.");
   }
   Value description;
@@ -507,12 +519,7 @@ bool LookupEngine::CheckRow(const LookupMember& member, const Value& code, bool 
     return false;
   };
 
-  // A value the check needs first.
-  if (!member.checkNeeds.column.isEmpty() && IsZero(RowValue(member.checkNeeds.column))) {
-    field.ShowMessage(MessageRole::CheckPrecondition, typed, {});
-    FocusEdit(member.checkNeeds.focusEdit);
-    db::Abort();
-  }
+  // The value the check needs first was asked for before (BeforeCheck), as for every kind.
   // The code accepted last time needs nothing more.
   if (member.skipsRepeat) {
     auto it = LastAccepted().find(key);

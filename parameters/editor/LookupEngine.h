@@ -136,6 +136,9 @@ class LookupEngine {
   void StorePick(const LookupMember& member, db::Value picked);
   void FocusEdit(QStringView editName) const;
   void RunChained(const LookupMember& member);
+  // The value the member's exit check needs first (`checkNeeds`) is null or 0: the exit check of
+  // every kind and the check without effects refuse the code alike.
+  bool FaltaOQueAChecagemPrecisa(const LookupMember& member) const;
   // The staged row check; true when the code was accepted.
   bool CheckRow(const LookupMember& member, const db::Value& code, bool afterOwnPick);
   // What a row check judges by, read without effects: the row read for the code (`lida` when the

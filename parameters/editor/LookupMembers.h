@@ -30,8 +30,11 @@ using ui::LookupEmptyWhen;
 using ui::LookupSearchFocus;
 using ui::MessageKind;
 
+// Every kind, once the code is not empty: when `checkNeeds` holds no value, the CheckPrecondition
+// message and the exit is cancelled before anything is looked up.
+//
 // RowCheck, the staged check over `checkSql`, in order:
-//   1. `checkNeeds` holds no value: CheckPrecondition message, cancel.
+//   1. (`checkNeeds`, as for every kind.)
 //   2. `skipsRepeat` and the code equals the last code this member accepted (reset whenever a row
 //      is loaded): stop.
 //   3. `keyLookup`, when given, stores the description; when it finds nothing and

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QGraphicsColorizeEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -236,6 +240,25 @@ QWidget* TF_ParametrosVendaDetalhe::Controle(const QString& name) const {
   return findChild<QWidget*>(name);
 }
 
+// A control that cannot take the focus (a rule disabled it) is pointed at instead: scrolled into
+// view and tinted for a moment, so the user sees where it is without it being enabled.
+namespace {
+void Destaca(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w);
+  }
+  if (w->graphicsEffect() && w->graphicsEffect()->objectName() != u"destaqueParametro") return;
+  auto* tinta = new QGraphicsColorizeEffect(w);
+  tinta->setObjectName(QStringLiteral("destaqueParametro"));
+  tinta->setColor(QColor(255, 170, 0));
+  tinta->setStrength(0.7);
+  w->setGraphicsEffect(tinta);  // replaces (and deletes) an earlier tint
+  QTimer::singleShot(1500, tinta, [w, tinta] {
+    if (w->graphicsEffect() == tinta) w->setGraphicsEffect(nullptr);
+  });
+}
+}  // namespace
+
 void TF_ParametrosVendaDetalhe::MostraControle(const QString& name) {
   if (QWidget* w = Controle(name)) {
     erp::ui::ShowPage(w);
@@ -244,6 +267,8 @@ void TF_ParametrosVendaDetalhe::MostraControle(const QString& name) {
       w->setFocus(Qt::OtherFocusReason);
     } else if (QWidget* item = FocoDentro(w)) {
       item->setFocus(Qt::OtherFocusReason);
+    } else {
+      Destaca(w);
     }
     return;
   }

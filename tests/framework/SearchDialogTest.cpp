@@ -2,6 +2,7 @@
 // the typed text bound as a parameter, the case options, hidden ROWID, ordering by a title.
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -194,6 +195,32 @@ TEST_F(SearchDialogTest, OrderingByATitleReplacesTheOrderAndKeepsTheWhere) {
     EXPECT_EQ(dialog->cdsMain.FieldByName("Nome").AsString(), "Alfa");
     EXPECT_EQ(Rows(), 3);  // Alfa, Ação Comercial, a'b
   });
+}
+
+// The next look-up starts a search of its own: the text, the WHERE line, the column and the
+// operator go, the case option stays; the column box shows its longest name whole.
+TEST_F(SearchDialogTest, OnlyTheCaseOptionOutlivesASearch) {
+  Search([&] {
+    dialog->ComboBox1->setCurrentText("Cidade");
+    Find("Goi", "Iniciado", dialog->RadioMinuscula);
+    EXPECT_EQ(Rows(), 2);
+  });
+  const QString sql = "SELECT ID \"Código\", NOME \"Razão Social do Cliente\" FROM CLIENTE";
+  Search(
+      [&] {
+        Settle(dialog.get());
+        EXPECT_EQ(dialog->Word_Search->text(), QString());
+        EXPECT_FALSE(dialog->B_Localiza->isEnabled());
+        EXPECT_EQ(dialog->ComboBox1->currentText(), "Razão Social do Cliente");
+        EXPECT_EQ(dialog->ComboBox2->currentText(), "Contendo");
+        EXPECT_TRUE(dialog->RadioMinuscula->isChecked());
+        EXPECT_EQ(Rows(), 6);
+        for (const QString& line : dialog->cdsMain.SQL()) EXPECT_FALSE(line.startsWith("WHERE "));
+        const QFontMetrics metrics(dialog->ComboBox1->font());
+        EXPECT_GT(dialog->ComboBox1->width(),
+                  metrics.horizontalAdvance(dialog->ComboBox1->currentText()));
+      },
+      1, 2, 3, pgWordSearch, sql);
 }
 
 TEST_F(SearchDialogTest, SingleStyleHidesTheSearchBar) {

@@ -563,6 +563,47 @@ TEST_F(FaixasTest, BandUsersAreCheckedPerBand) {
   });
 }
 
+// The "Usuário" cell has its own search button beside the menu's "Ad&iciona": it offers the users
+// the band does not hold and stores the pick at once; a cancelled search leaves no row behind.
+TEST_F(FaixasTest, TheUserCellSearchesAndStoresThePick) {
+  const auto conta = [&] {
+    return Conta(
+        QStringLiteral("SELECT COUNT(*) FROM VORTA_VEN.ALCADA_LIMITE_CREDITO_USUARIO WHERE "
+                       "ID_ALCADA_LIMITE_CREDITO = 1 AND USUARIO = 'MARIA.SILVA'"));
+  };
+  Altera(1, [&](Editor& e) {
+    Pagina(e, QStringLiteral("Análise Crédito"));
+    Query& usuarios = Lista(e, "Qr_Alcada_Limite_Credito_Usuario");
+    auto* grid = e.ControleAs<erp::ui::DataGrid>(QStringLiteral("Grid_UsuarioAutorizados"));
+    ASSERT_TRUE(Lista(e, "Qr_Alcada_Limite_Credito")
+                    .Locate(QStringLiteral("ID_ALCADA_LIMITE_CREDITO"), {Value(1)}));
+    const auto botao = [&]() -> QToolButton* {
+      const QModelIndex cell =
+          grid->Model()->index(0, grid->Model()->ColumnOf(QStringLiteral("USUARIO")));
+      grid->setCurrentIndex(cell);
+      grid->edit(cell);
+      return grid->findChild<QToolButton*>(QStringLiteral("btnUsuarioAlcada"));
+    };
+    QToolButton* busca = botao();
+    ASSERT_NE(busca, nullptr);
+    EXPECT_EQ(busca->text(), QStringLiteral("..."));
+    EscolheNaPesquisa([&] { busca->click(); }, QStringLiteral("Usuário"), Value());
+    EXPECT_EQ(usuarios.RecordCount(), 1);
+    EXPECT_FALSE(usuarios.IsEditing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor goes
+
+    busca = botao();
+    ASSERT_NE(busca, nullptr);
+    const QStringList oferecidos =
+        EscolheNaPesquisa([&] { busca->click(); }, QStringLiteral("Usuário"), Value("MARIA.SILVA"));
+    EXPECT_FALSE(oferecidos.isEmpty());
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("JOAO.SOUZA")));
+    EXPECT_EQ(conta(), 1);
+    EXPECT_EQ(usuarios.RecordCount(), 2);
+    for (const QString& t : messages.Texts()) ADD_FAILURE() << t.toStdString();
+  });
+}
+
 // --- "Copiar Regras" -----------------------------------------------------------------------------
 
 TEST_F(CreditoCobrancaTest, CopyRulesAsksThenCallsTheDatabaseRoutine) {

@@ -75,7 +75,9 @@ TEST(EditorPagesLayout, UnitsStandAfterTheirEditAndFollowIt) {
   } cases[] = {{"DBEdit4", "%"},
                {"edtDiasCancelamento", "Dias da Data de Entrega/Emissão"},
                {"DBEQuebraPeso", "KG"},
-               {"edtAliquotaICMSFrete", "%"}};
+               {"edtAliquotaICMSFrete", "%"},
+               {"edtUltimaCompraRealizada", "Mêses"},
+               {"edtQtdDiasDesbloqueado", "Dias"}};
   erp::test::TelaParametros tela;
   tela.Altera(1, [&](TF_ParametrosVendaDetalhe& e) {
     for (const auto& c : cases) {

@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <string_view>
 
 #include "parameters/editor/tabs/Integracao.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/EditBinding.h"
+#include "platform/ui/Modal.h"
 #include "tests/support/TelaParametros.h"
 
 namespace {
@@ -174,6 +182,132 @@ TEST(IntegracaoTab, ClientTypeAndServiceTypeSetTheSalesChannel) {
                           }
                         }),
             1);
+}
+
+// The level, measurement and employee range belong to a service type: without one each edit
+// refuses any code with the same words and keeps the focus (nothing described, nothing filled),
+// and the check that imports, copies and saves use refuses it alike; with a service type the code
+// is judged as usual.
+TEST(IntegracaoTab, ClientItemsAreRefusedUntilAServiceTypeIsGiven) {
+  struct Case {
+    const char* edit;
+    const char* code;
+    const char* column;
+    const char* description;
+    const char* shownWithService;  // the description once the service type is 1
+  };
+  const Case cases[] = {
+      {"edtNivel", "2", "ID_CLIENTE_NIVEIS", "DESCRICAO_NIVEIS", "Prata"},
+      {"edtMetragem", "2", "ID_CLIENTE_METRAGEM", "DESCRICAO_CLIENTE_METRAGEM", "De 101 a 500 m²"},
+      {"edtFuncionarios", "2", "ID_CLIENTE_FUNCIONARIOS", "DESCRICAO_CLIENTE_FUNCIONARIO",
+       "De 11 a 50 funcionários"},
+  };
+  const QString need = QStringLiteral("É Necessário Informar o Tipo de Atendimento!");
+  TelaParametros tela;
+  ASSERT_EQ(
+      tela.Altera(
+          1,
+          [&](Editor& e) {
+            for (const Case& c : cases) {
+              SCOPED_TRACE(c.edit);
+              const QString column = QString::fromLatin1(c.column);
+              TelaParametros::Define(e, QStringLiteral("ID_TIPO_ATENDIMENTO"), Value());
+              TelaParametros::Define(e, QString::fromUtf8(c.description), Value());
+              tela.messages.Clear();
+              TelaParametros::Digita(e, QString::fromLatin1(c.edit), QString::fromLatin1(c.code));
+              EXPECT_THROW(
+                  erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(c.edit)))->RunExit(),
+                  erp::db::SilentAbort);
+              EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{need});
+              EXPECT_EQ(Coluna(e, c.description), QString());
+              EXPECT_EQ(e.Verificacao().Recusa(column, Value(QString::fromLatin1(c.code))), need);
+
+              TelaParametros::Define(e, QStringLiteral("ID_TIPO_ATENDIMENTO"), Value(1));
+              tela.messages.Clear();
+              erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(c.edit)))->RunExit();
+              EXPECT_TRUE(tela.messages.Texts().empty());
+              EXPECT_EQ(Coluna(e, c.description), QString::fromUtf8(c.shownWithService));
+              EXPECT_EQ(e.Verificacao().Recusa(column, Value(QString::fromLatin1(c.code))),
+                        QString());
+            }
+          }),
+      1);
+}
+
+// The three folder buttons of the tab pick in the folder dialog, shown as every modal form: it
+// starts from the folder the setting names (or the nearest one above it that exists; the home
+// folder for none), and the confirmed folder is stored, the row put in edit state as typing
+// would. Any character typed in the Ravex export path opens the same pick.
+TEST(IntegracaoTab, FolderButtonsPickFromTheSettingsFolder) {
+  struct Case {
+    const char* button;
+    const char* edit;
+    const char* column;
+  };
+  const Case cases[] = {
+      {"btnCaminhoArquivoExportacao", "edtCaminhoArquivoExportacao",
+       "CAMINHO_GRAVACAO_ARQUIVO_EXP"},
+      {"btnCaminhoArquivoImportacao", "edtCaminhoArquivoImportacao",
+       "CAMINHO_IMP_PED_ROTEIRIZADOR"},
+      {"SpeedButton5", "edtCaminhoExportacao", "CAMINHO_EXPORTACAO_XML"},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("atual")));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("escolhida")));
+  const QString atual = QDir(dir.filePath(QStringLiteral("atual"))).canonicalPath();
+  const QString escolhida = QDir(dir.filePath(QStringLiteral("escolhida"))).canonicalPath();
+  TelaParametros tela;
+  ASSERT_EQ(
+      tela.Altera(
+          1,
+          [&](Editor& e) {
+            for (const Case& c : cases) {
+              SCOPED_TRACE(c.button);
+              const QString column = QString::fromLatin1(c.column);
+              QString inicio;
+              bool aceita = true;
+              erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+                auto* files = dynamic_cast<QFileDialog*>(&dialog);
+                ASSERT_NE(files, nullptr);
+                inicio = files->directory().canonicalPath();
+                files->setDirectory(escolhida);
+                if (aceita) {
+                  dialog.accept();
+                } else {
+                  dialog.reject();
+                }
+              });
+              auto* button = e.ControleAs<QToolButton>(QString::fromLatin1(c.button));
+              ASSERT_NE(button, nullptr);
+              // From a folder below the current one that is gone; cancelled: nothing changes.
+              TelaParametros::Define(e, column, Value(atual + QStringLiteral("/removida/x")));
+              aceita = false;
+              button->click();
+              EXPECT_EQ(hook.Count(), 1);
+              EXPECT_EQ(inicio, atual);
+              EXPECT_EQ(Coluna(e, c.column), atual + QStringLiteral("/removida/x"));
+              // From the home folder when there is none; the row in browse state is put in edit.
+              TelaParametros::Define(e, column, Value());
+              e.MainTable->Post();
+              ASSERT_FALSE(e.MainTable->IsEditing());
+              aceita = true;
+              button->click();
+              EXPECT_EQ(hook.Count(), 2);
+              EXPECT_EQ(inicio, QDir::home().canonicalPath());
+              EXPECT_TRUE(e.MainTable->IsEditing());
+              EXPECT_EQ(QDir(Coluna(e, c.column)).canonicalPath(), escolhida);
+              // A character typed into the export path of Ravex 1.0 is its button's click; moving
+              // on is not.
+              auto* edit = e.ControleAs<QLineEdit>(QString::fromLatin1(c.edit));
+              QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+              QApplication::sendEvent(edit, &letra);
+              QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+              QApplication::sendEvent(edit, &tab);
+              EXPECT_EQ(hook.Count(), std::string_view(c.button) == "SpeedButton5" ? 3 : 2);
+            }
+          }),
+      1);
+  EXPECT_TRUE(tela.messages.Texts().empty());
 }
 
 // The region search and check see every region of the agent only for a user whose employee row

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGraphicsEffect>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -220,6 +223,76 @@ TEST(LocalizaParametro, WhatTheRowHidesIsGreyed) {
       });
     }
   });
+}
+
+// No two settings read alike in the lists of find and compare (tab, place and caption): the job
+// hours of the blocking groups name the switch that heads their group, the kind of the maximum
+// delivery days names its items.
+TEST(LocalizaParametro, EverySettingReadsApart) {
+  const auto& indice = erp::parameters::IndiceParametros::Editor();
+  QHash<QString, QString> vistos;
+  for (const erp::parameters::Parametro& p : indice.Todos()) {
+    const QString leitura = p.abaLegenda + u'\n' + p.pagina + u'\n' + p.legenda;
+    EXPECT_FALSE(vistos.contains(leitura)) << leitura.toStdString() << " " << p.alvo.toStdString()
+                                           << " / " << vistos.value(leitura).toStdString();
+    vistos.insert(leitura, p.alvo);
+  }
+  const struct {
+    const char* alvo;
+    const char* pagina;
+    const char* legenda;
+  } cases[] = {
+      {"edtHoraPontualidade",
+       "Bloqueio / Desbloqueio Cliente / Ativar Controle de Política Pontualidade / Serviço",
+       "Horário Execução"},
+      {"edtHoraInadimplencia",
+       "Bloqueio / Desbloqueio Cliente / Ativar Bloqueio por Inadimplência / Serviço",
+       "Horário Execução"},
+      {"edtHoraInatividade",
+       "Bloqueio / Desbloqueio Cliente / Ativar Bloqueio por Inatividade / Serviço",
+       "Horário Execução"},
+      {"dbMaximoDiasEntrega", "Data Entrega", "Dias Máximo Entrega"},
+      {"rgMaximoDiasEntrega", "Data Entrega", "Dias Máximo Entrega (Dias Corridos ou Dias Úteis)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alvo);
+    const erp::parameters::Parametro* p = indice.DoAlvo(QString::fromLatin1(c.alvo));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pagina, QString::fromUtf8(c.pagina));
+    EXPECT_EQ(p->legenda, QString::fromUtf8(c.legenda));
+  }
+}
+
+// "Ir para o Parâmetro" on a control its rule disabled: the page is shown, the control scrolled
+// into view and tinted for a moment, since it cannot take the focus.
+TEST(LocalizaParametro, ADisabledSettingIsPointedAt) {
+  TelaParametros tela;
+  tela.Grava(1, QStringLiteral("PROCESSA_BLOQUEIO_INATIVIDADE = 0"));
+  ASSERT_EQ(tela.Altera(1,
+                        [&](Editor& e) {
+                          TelaParametros::OlhaPara(e, QStringLiteral("DBEdit4"));
+                          QWidget* w = e.Controle(QStringLiteral("edtQtdDiasDesbloqueado"));
+                          ASSERT_NE(w, nullptr);
+                          ASSERT_FALSE(w->isEnabled());
+                          LocalizaNoEditor(e, [&](Localiza& d) {
+                            d.edtProcura->setText(QStringLiteral("QUANTIDADE_DIAS_DESBLOQUEADO"));
+                            ASSERT_EQ(d.grdParametros->topLevelItemCount(), 1);
+                            d.grdParametros->setCurrentItem(d.grdParametros->topLevelItem(0));
+                            d.Escolhe();
+                          });
+                          EXPECT_TRUE(NaFrente(w));
+                          ASSERT_NE(w->graphicsEffect(), nullptr);
+                          EXPECT_EQ(w->graphicsEffect()->objectName(),
+                                    QStringLiteral("destaqueParametro"));
+                          QScrollArea* area = nullptr;
+                          for (QWidget* p = w->parentWidget(); p && !area; p = p->parentWidget()) {
+                            area = qobject_cast<QScrollArea*>(p);
+                          }
+                          ASSERT_NE(area, nullptr);
+                          const QRect onde(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+                          EXPECT_TRUE(area->viewport()->rect().intersects(onde));
+                        }),
+            1);
 }
 
 // A password is listed by its caption but its value is never shown.

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -120,9 +122,17 @@ QString Valor(const erp::db::Field& f) {
 }
 
 // The band users' grid: "Usuário" typed in upper case, "Operação" picked from its list.
+// The cell editor of "Usuário": the upper-case text and, at its right, the search button.
+QLineEdit* TextoDoUsuario(QWidget* editor) {
+  if (auto* edit = qobject_cast<QLineEdit*>(editor)) return edit;
+  return editor ? editor->findChild<QLineEdit*>() : nullptr;
+}
+
 class DelegadoUsuarios : public QStyledItemDelegate {
  public:
-  DelegadoUsuarios(erp::ui::DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+  // `pesquisa` is the column's search button: it finds the user and stores the row.
+  DelegadoUsuarios(erp::ui::DataGrid* grid, std::function<void()> pesquisa)
+      : QStyledItemDelegate(grid), grid_(grid), pesquisa_(std::move(pesquisa)) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
@@ -140,21 +150,45 @@ class DelegadoUsuarios : public QStyledItemDelegate {
       });
       return combo;
     }
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && campo == kUsuario) {
-      QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const int at = edit->cursorPosition();
-        edit->setText(text.toUpper());
-        edit->setCursorPosition(at);
-      });
-    }
-    return editor;
+    if (campo != kUsuario) return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* cell = new QFrame(parent);
+    cell->setObjectName(QStringLiteral("edtUsuarioAlcada"));
+    cell->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* edit = new QLineEdit(cell);
+    edit->setFrame(false);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+      const int at = edit->cursorPosition();
+      edit->setText(text.toUpper());
+      edit->setCursorPosition(at);
+    });
+    auto* busca = new QToolButton(cell);
+    busca->setObjectName(QStringLiteral("btnUsuarioAlcada"));
+    busca->setText(QStringLiteral("..."));
+    busca->setToolTip(QStringLiteral("Pesquisa o usuário"));
+    busca->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(edit, 1);
+    row->addWidget(busca);
+    cell->setFocusProxy(edit);
+    // The search stores the row itself: the cell closes without writing what it holds.
+    QObject::connect(busca, &QToolButton::clicked, cell, erp::ui::GuardedSlot([this, cell] {
+                       auto* self = const_cast<DelegadoUsuarios*>(this);
+                       emit self->closeEditor(cell, QAbstractItemDelegate::NoHint);
+                       if (pesquisa_) pesquisa_();
+                     }));
+    return cell;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
       const erp::db::Field* f = grid_->Model()->FieldAt(index.column());
       const int at = f ? combo->findData(f->AsString()) : -1;
       combo->setCurrentIndex(at < 0 ? 0 : at);
+      return;
+    }
+    if (QLineEdit* edit = Campo(index) == kUsuario ? TextoDoUsuario(editor) : nullptr) {
+      edit->setText(index.data(Qt::EditRole).toString());
       return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -165,7 +199,7 @@ class DelegadoUsuarios : public QStyledItemDelegate {
       model->setData(index, combo->currentData(), Qt::EditRole);
       return;
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && Campo(index) == kUsuario) {
+    if (QLineEdit* edit = Campo(index) == kUsuario ? TextoDoUsuario(editor) : nullptr) {
       model->setData(index, edit->text().trimmed().toUpper(), Qt::EditRole);
       return;
     }
@@ -178,6 +212,7 @@ class DelegadoUsuarios : public QStyledItemDelegate {
     return f ? f->FieldName().toUpper() : QString();
   }
   erp::ui::DataGrid* grid_;
+  std::function<void()> pesquisa_;
 };
 
 int Contagem(erp::db::Connection& c, const char* sql, const erp::db::ParamList& params) {
@@ -628,7 +663,8 @@ void CreditoCobranca::LigaListas() {
   }
   if (Grid_UsuarioAutorizados) {
     Grid_UsuarioAutorizados->Model()->SetLookupColumn(kOperacao, DescricaoOperacao);
-    Grid_UsuarioAutorizados->setItemDelegate(new DelegadoUsuarios(Grid_UsuarioAutorizados));
+    Grid_UsuarioAutorizados->setItemDelegate(
+        new DelegadoUsuarios(Grid_UsuarioAutorizados, [this] { AdicionaUsuarioAlcada(); }));
     QObject::connect(
         Grid_UsuarioAutorizados->Model(), &erp::ui::QueryModel::CellEdited, Grid_UsuarioAutorizados,
         erp::ui::GuardedSlot([this](int, const QString& campo) { UsuarioDigitado(campo); }));

@@ -25,6 +25,7 @@
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
+#include "parameters/editor/ControlMakers.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/editor/lists/ListaFilha.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
@@ -811,16 +812,8 @@ void Faturamento::cxDBRadioGroup4Click() {
 
 void Faturamento::SpeedButton35Click() {
   if (!Editing() || !DBEdit69) return;
-  QString inicio = DBEdit69->text().trimmed();
-  if (inicio.isEmpty()) inicio = QCoreApplication::applicationDirPath();
-  QFileDialog dialogo(&editor, QStringLiteral("Destino"), inicio);
-  dialogo.setFileMode(QFileDialog::Directory);
-  dialogo.setOption(QFileDialog::ShowDirsOnly, true);
-  dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
-  if (erp::ui::ShowModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
-    return;
-  }
-  Define("PASTA_DESTINO_NFE", Value(dialogo.selectedFiles().front()));
+  const QString pasta = EscolhePasta(&editor, QStringLiteral("Destino"), DBEdit69->text());
+  if (!pasta.isEmpty()) Define("PASTA_DESTINO_NFE", Value(pasta));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -746,8 +746,10 @@ job("Inadimplencia", "NUMERO_JOB_INADIMPLENCIA", "DESC_ULTIMA_EXEC_INADIMPLE",
 grp("grbInatividade", "", "tabBloqueioDesbloqueio", named=False, cols=2)
 at("grbInatividade")
 c("CB", "chkAtivarBloqueioInatividade", "PROCESSA_BLOQUEIO_INATIVIDADE", flags="span")
-c("N", "edtUltimaCompraRealizada", "ULTIMA_COMPRA_REALIZADA", flags="disabled", w=5)
-c("N", "edtQtdDiasDesbloqueado", "QUANTIDADE_DIAS_DESBLOQUEADO", flags="disabled", w=5)
+c("N", "edtUltimaCompraRealizada", "ULTIMA_COMPRA_REALIZADA", flags="disabled", w=5,
+  unit="Mêses")
+c("N", "edtQtdDiasDesbloqueado", "QUANTIDADE_DIAS_DESBLOQUEADO", flags="disabled", w=5,
+  unit="Dias")
 c("CB", "chkAlterarSituacaoInatividade", "ALTERAR_SITUACAO_BLOQUEIO_INA", flags="disabled span")
 lf("DBEdit56", "CODIGO_SITUACAO_INATIVO", "btnSituacaoInativo", "DESCRICAO_SITUACAO_INATIVO",
    cap="Situação do Cliente", flags="disabled line")
