@@ -27,22 +27,27 @@ TEST(FreteRecusas, CodesTypedAndSavedAreHeldToTheirChecks) {
     const char* linha;    // assignments of the company's row first (null: none)
     MessageKind kind;
     QString message;
+    const char* coluna;  // the code column of the edit
     const char* stored;  // the stored column that must keep its value
   };
   // Supplier 3 belongs to entity 2, agent 1 to entity 7, issuer 1001 is entity 1 (a carrier that
   // issues freight bills).
   const Case cases[] = {
       {"DBEdit33", "3", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 2", nullptr,
-       MessageKind::Error, Inativo("Fornecedor Nota/Título"), "FORNECEDOR_TITULO_FRETE"},
+       MessageKind::Error, Inativo("Fornecedor Nota/Título"), "FORNECEDOR_TITULO_FRETE",
+       "FORNECEDOR_TITULO_FRETE"},
       {"DBEdit53", "3", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 2", nullptr,
-       MessageKind::Error, Inativo("Fornecedor para Importação"), "FORNECEDOR_IMPORT_FRETE"},
+       MessageKind::Error, Inativo("Fornecedor para Importação"), "FORNECEDOR_IMPORT_FRETE",
+       "FORNECEDOR_IMPORT_FRETE"},
       {"DBEdit64", "1", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 7", nullptr,
-       MessageKind::Error, Inativo("Agente (Guia Frete)"), "CODIGO_AGENTE_RECEBER_FRETE"},
+       MessageKind::Error, Inativo("Agente (Guia Frete)"), "CODIGO_AGENTE_RECEBER_FRETE",
+       "CODIGO_AGENTE_RECEBER_FRETE"},
       {"edtEmitente", "1001", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1",
-       nullptr, MessageKind::Error, Inativo("Emitente (Guia Frete)"), "EMITENTE_ID_ENTIDADE"},
+       nullptr, MessageKind::Error, Inativo("Emitente (Guia Frete)"), "CODIGO_EMITENTE",
+       "EMITENTE_ID_ENTIDADE"},
       {"edtDespesaTaxaEntrega", "999", nullptr, "TAXA_ENTREGA_SETOR = 1", MessageKind::Warning,
        QStringLiteral("Tipo Despesa Taxa Entrega inválido ou não cadastrado."),
-       "DESPESA_TAXA_ENTREGA"},
+       "CODIGO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " " + c.texto);
@@ -58,9 +63,18 @@ TEST(FreteRecusas, CodesTypedAndSavedAreHeldToTheirChecks) {
       edit->setFocus(Qt::OtherFocusReason);
       erp::ui::EditBinding::Of(edit)->SetText(QString::fromLatin1(c.texto));
       tela.messages.Clear();
-      e.B_Grava->click();
+      // Leaves the edit for the tab bar: the exit check refuses and keeps the focus.
+      TelaParametros::OlhaPara(e, {});
       EXPECT_EQ(tela.messages.Texts(c.kind), std::vector<QString>{c.message});
       EXPECT_EQ(tela.messages.Texts().size(), 1u);
+      EXPECT_EQ(TelaParametros::Focado(e), nome);
+      EXPECT_EQ(e.MainTable->FieldByName(QString::fromLatin1(c.coluna)).AsString(),
+                QString::fromLatin1(c.texto))
+          << "the code typed is kept for correction";
+      // Grava stops at the same check.
+      tela.messages.Clear();
+      e.B_Grava->click();
+      EXPECT_EQ(tela.messages.Texts(c.kind), std::vector<QString>{c.message});
       EXPECT_TRUE(e.isVisible()) << "the save stops";
       EXPECT_EQ(TelaParametros::Focado(e), nome);
     });

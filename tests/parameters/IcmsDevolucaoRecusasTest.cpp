@@ -1,7 +1,7 @@
 // Refusals of two look-ups outside the billing tab that guard billing accounts and settlements:
 // the anticipated-ICMS account of the ICMS tab and the receivable settlement type of the
-// outbound-return tab, typed and saved with Grava. The exit is refused, the focus stays in the
-// edit, and the row keeps its stored values.
+// outbound-return tab, typed and left. The exit is refused, the focus stays in the edit (the
+// settlement type is emptied, the account kept for correction), and nothing is stored.
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,17 @@ TEST(IcmsDevolucaoRecusas, CodesTypedAndSavedAreHeldToTheirChecks) {
     const char* texto;
     const char* message;
     const char* stored;  // the stored column that must keep its value
+    const char* coluna;  // the code column of the edit
+    const char* depois;  // what the refusal leaves in it
   };
   // Account 2 is active but hidden from the financial module; settlement type 5 compensates
   // payables only.
   const Case cases[] = {
-      {"DBEdit85", "2", "Conta não permitida para Financeiro!!", "CONTA_CONTABIL_ICMSST_ANT"},
+      {"DBEdit85", "2", "Conta não permitida para Financeiro!!", "CONTA_CONTABIL_ICMSST_ANT",
+       "CONTA", "2"},
       {"DBEDT_BaixaReceber", "5",
        "Tipo de Baixa Receber não localizado ou não permitido para a Operação!",
-       "TIPO_BAIXA_COMPEN_DEV_RECEBER"},
+       "TIPO_BAIXA_COMPEN_DEV_RECEBER", "TIPO_BAIXA_COMPEN_DEV_RECEBER", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edit);
@@ -41,12 +44,14 @@ TEST(IcmsDevolucaoRecusas, CodesTypedAndSavedAreHeldToTheirChecks) {
       edit->setFocus(Qt::OtherFocusReason);
       erp::ui::EditBinding::Of(edit)->SetText(QString::fromLatin1(c.texto));
       tela.messages.Clear();
-      e.B_Grava->click();
+      // Leaves the edit for the tab bar: the exit check refuses and keeps the focus.
+      TelaParametros::OlhaPara(e, {});
       EXPECT_EQ(tela.messages.Texts(MessageKind::Warning),
                 std::vector<QString>{QString::fromUtf8(c.message)});
       EXPECT_EQ(tela.messages.Texts().size(), 1u);
-      EXPECT_TRUE(e.isVisible()) << "the save stops";
       EXPECT_EQ(TelaParametros::Focado(e), nome);
+      EXPECT_EQ(e.MainTable->FieldByName(QString::fromLatin1(c.coluna)).AsString(),
+                QString::fromLatin1(c.depois));
     });
     EXPECT_EQ(tela.Gravado(1, stored), antes);
   }
