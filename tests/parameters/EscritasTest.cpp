@@ -29,21 +29,6 @@ void Clica(Editor& e, const char* nome) {
   b->click();
 }
 
-bool DigitaESai(Editor& e, const char* edit, const char* text) {
-  TelaParametros::OlhaPara(e, QString::fromLatin1(edit));
-  TelaParametros::Digita(e, QString::fromLatin1(edit), QString::fromUtf8(text));
-  try {
-    erp::ui::FieldBinding::Of(e.Controle(QString::fromLatin1(edit)))->RunExit();
-  } catch (const erp::db::SilentAbort&) {
-    return false;
-  }
-  return true;
-}
-
-QString Coluna(Editor& e, const char* column) {
-  return e.MainTable->FieldByName(QString::fromLatin1(column)).AsString();
-}
-
 // An agent picked in the search becomes an exception of the company at once, with its name in the
 // list and no days; an agent already there (or without an entity) is not offered. Exclui asks and
 // removes it at once.
@@ -131,16 +116,18 @@ TEST(Escritas, TheTollExpenseStoresTheExpenseTypesKey) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.codigo);
       tela.messages.Clear();
-      EXPECT_EQ(DigitaESai(e, "edtDespesaPedagio", c.codigo), c.mensagem == nullptr);
+      EXPECT_EQ(TelaParametros::DigitaESai(e, "edtDespesaPedagio", c.codigo),
+                c.mensagem == nullptr);
       if (c.mensagem) {
         EXPECT_EQ(tela.messages.Texts(MessageKind::Warning),
                   std::vector<QString>{QString::fromUtf8(c.mensagem)});
       } else {
         EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{});
       }
-      EXPECT_EQ(Coluna(e, "CODIGO_DESPESA_PEDAGIO"), QString::fromLatin1(c.codigo));
-      EXPECT_EQ(Coluna(e, "ID_TIPO_DESPESA_PEDAGIO"), QString::fromLatin1(c.id));
-      EXPECT_EQ(Coluna(e, "DESCRICAO_DESPESA_PEDAGIO"), QString::fromUtf8(c.descricao));
+      EXPECT_EQ(TelaParametros::Coluna(e, "CODIGO_DESPESA_PEDAGIO"), QString::fromLatin1(c.codigo));
+      EXPECT_EQ(TelaParametros::Coluna(e, "ID_TIPO_DESPESA_PEDAGIO"), QString::fromLatin1(c.id));
+      EXPECT_EQ(TelaParametros::Coluna(e, "DESCRICAO_DESPESA_PEDAGIO"),
+                QString::fromUtf8(c.descricao));
     }
     tela.messages.Clear();
     e.B_Grava->click();
@@ -197,13 +184,13 @@ TEST(Escritas, ANewRowStartsFilteringPriceTablesAndPayingFundeinfraPeriodically)
   TelaParametros tela;
   ASSERT_EQ(tela.Novo([&](Editor& e) {
     ASSERT_EQ(e.MainTable->State(), erp::db::DataSetState::Insert);
-    EXPECT_EQ(Coluna(e, "TABELA_PRECO_DESCENTRALIZADA"), QStringLiteral("1"));
+    EXPECT_EQ(TelaParametros::Coluna(e, "TABELA_PRECO_DESCENTRALIZADA"), QStringLiteral("1"));
     EXPECT_TRUE(
         e.ControleAs<QCheckBox>(QStringLiteral("chkTabelaPrecoDescentralizada"))->isChecked());
     e.PageControl1->setCurrentWidget(e.Controle(QStringLiteral("TabSheet5")));
     e.ControleAs<QTabWidget>(QStringLiteral("PageControl4"))
         ->setCurrentWidget(e.Controle(QStringLiteral("tbsFundeinfra")));
-    EXPECT_EQ(Coluna(e, "RECOLHIMENTO_FUNDEINFRA"), QStringLiteral("A"));
+    EXPECT_EQ(TelaParametros::Coluna(e, "RECOLHIMENTO_FUNDEINFRA"), QStringLiteral("A"));
   }),
             1);
 }

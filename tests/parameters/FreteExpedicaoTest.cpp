@@ -74,22 +74,6 @@ class FreteExpedicaoTest : public ::testing::Test, public erp::test::TelaParamet
     return Grade(e).ButtonOf(QString::fromLatin1(row));
   }
 
-  // Types the text into the edit and leaves it; false when its exit check kept the focus.
-  static bool DigitaESai(Editor& e, const char* edit, const char* text) {
-    auto* b = erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(edit)));
-    if (!b) {
-      ADD_FAILURE() << "sem edit " << edit;
-      return false;
-    }
-    b->SetText(QString::fromUtf8(text));
-    try {
-      b->RunExit();
-    } catch (const erp::db::SilentAbort&) {
-      return false;
-    }
-    return true;
-  }
-
   // The dialog of the kind `T` opened by `open`, handed to `drive`.
   template <class T>
   static int NoDialogo(const std::function<void()>& open, const std::function<void(T&)>& drive) {

@@ -18,22 +18,6 @@ using erp::test::TelaParametros;
 using erp::ui::MessageKind;
 using Editor = TF_ParametrosVendaDetalhe;
 
-// Types into the look-up code edit and leaves it; false when leaving was refused.
-bool DigitaESai(Editor& e, const char* edit, const char* text) {
-  TelaParametros::OlhaPara(e, QString::fromLatin1(edit));
-  TelaParametros::Digita(e, QString::fromLatin1(edit), QString::fromUtf8(text));
-  try {
-    erp::ui::FieldBinding::Of(e.Controle(QString::fromLatin1(edit)))->RunExit();
-  } catch (const erp::db::SilentAbort&) {
-    return false;
-  }
-  return true;
-}
-
-QString Coluna(Editor& e, const char* column) {
-  return e.MainTable->FieldByName(QString::fromLatin1(column)).AsString();
-}
-
 void LigaMultiCte(Editor& e) {
   auto* box = e.ControleAs<QCheckBox>(QStringLiteral("ckbAtivarIntegracaoMultiCTe"));
   TelaParametros::OlhaPara(e, QStringLiteral("ckbAtivarIntegracaoMultiCTe"));
@@ -216,29 +200,30 @@ TEST(IntegracaoRecusas, TypedCodesAreCheckedOnExit) {
         "INSERT INTO VORTA_RH.FUNCIONARIO (MATRICULA, USERNAME, NOME, VISUALIZAR_REGIOES) "
         "VALUES (99, USER, 'Teste', 1)"));
     tela.Grava(1, QStringLiteral("INTEGRA_SAFE_TRACE = 1"));
-    ASSERT_EQ(tela.Altera(1,
-                          [&](Editor& e) {
-                            LigaMultiCte(e);
-                            for (const auto& [edit, texto] : c.antes) {
-                              ASSERT_TRUE(DigitaESai(e, edit, texto)) << edit;
-                            }
-                            tela.messages.Clear();
-                            EXPECT_EQ(DigitaESai(e, c.edit, c.codigo), c.sai);
-                            if (c.mensagem) {
-                              EXPECT_EQ(tela.messages.Texts(c.kind),
-                                        std::vector<QString>{QString::fromUtf8(c.mensagem)});
-                            } else {
-                              EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{});
-                            }
-                            if (c.foco) {
-                              EXPECT_EQ(TelaParametros::Focado(e), QString::fromLatin1(c.foco));
-                            }
-                            for (const Coluna_& col : c.colunas) {
-                              EXPECT_EQ(Coluna(e, col.nome), QString::fromUtf8(col.valor))
-                                  << col.nome;
-                            }
-                          }),
-              1);
+    ASSERT_EQ(
+        tela.Altera(1,
+                    [&](Editor& e) {
+                      LigaMultiCte(e);
+                      for (const auto& [edit, texto] : c.antes) {
+                        ASSERT_TRUE(TelaParametros::DigitaESai(e, edit, texto)) << edit;
+                      }
+                      tela.messages.Clear();
+                      EXPECT_EQ(TelaParametros::DigitaESai(e, c.edit, c.codigo), c.sai);
+                      if (c.mensagem) {
+                        EXPECT_EQ(tela.messages.Texts(c.kind),
+                                  std::vector<QString>{QString::fromUtf8(c.mensagem)});
+                      } else {
+                        EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{});
+                      }
+                      if (c.foco) {
+                        EXPECT_EQ(TelaParametros::Focado(e), QString::fromLatin1(c.foco));
+                      }
+                      for (const Coluna_& col : c.colunas) {
+                        EXPECT_EQ(TelaParametros::Coluna(e, col.nome), QString::fromUtf8(col.valor))
+                            << col.nome;
+                      }
+                    }),
+        1);
   }
 }
 
@@ -249,7 +234,7 @@ TEST(IntegracaoRecusas, AnUnknownClientTypeIsRefusedEveryTime) {
     for (int vez = 0; vez < 2; ++vez) {
       SCOPED_TRACE(vez);
       tela.messages.Clear();
-      EXPECT_FALSE(DigitaESai(e, "edtTipoCliente", "9"));
+      EXPECT_FALSE(TelaParametros::DigitaESai(e, "edtTipoCliente", "9"));
       EXPECT_EQ(tela.messages.Texts(MessageKind::Warning),
                 std::vector<QString>{QStringLiteral("Tipo Cliente não Cadastrado!")});
     }

@@ -28,15 +28,6 @@ using Editor = TF_ParametrosVendaDetalhe;
 using erp::db::Value;
 using erp::test::TelaParametros;
 
-QString Coluna(Editor& e, const char* column) {
-  return e.MainTable->FieldByName(QString::fromLatin1(column)).AsString();
-}
-
-void DigitaESai(Editor& e, const char* edit, const char* text) {
-  TelaParametros::Digita(e, QString::fromLatin1(edit), QString::fromLatin1(text));
-  erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(edit)))->RunExit();
-}
-
 // The routing layout decides the panels of "Sistema de Roteirização"; the monitoring layout the
 // one page of "Sistema Monitoramento", and with Ravex 1.0 whether the import path shows.
 TEST(IntegracaoTab, TheLayoutsShowTheirPanelsAndTheirPage) {
@@ -112,7 +103,7 @@ TEST(IntegracaoTab, SafeTraceSwitchLocksItsSettingsAndItsClientList) {
                     for (bool on : {true, false, true}) {
                       SCOPED_TRACE(on);
                       if (box->isChecked() != on) box->click();
-                      EXPECT_EQ(Coluna(e, "INTEGRA_SAFE_TRACE"), on ? "1" : "0");
+                      EXPECT_EQ(TelaParametros::Coluna(e, "INTEGRA_SAFE_TRACE"), on ? "1" : "0");
                       EXPECT_EQ(erp::ui::IsReadOnlyControl(host), !on);
                       EXPECT_EQ(add->isEnabled(), on);
                       EXPECT_EQ(text->isEnabled(), on);
@@ -174,10 +165,11 @@ TEST(IntegracaoTab, ClientTypeAndServiceTypeSetTheSalesChannel) {
                         [&](Editor& e) {
                           for (const Case& c : cases) {
                             SCOPED_TRACE(std::string(c.clientType) + "/" + c.serviceType);
-                            DigitaESai(e, "edtTipoCliente", c.clientType);
-                            DigitaESai(e, "edtTipoAtendimento", c.serviceType);
-                            EXPECT_EQ(Coluna(e, "ID_CANAL_VENDAS"), QString::fromLatin1(c.channel));
-                            EXPECT_EQ(Coluna(e, "DESCRICAO_CANAL_VENDAS").isEmpty(),
+                            TelaParametros::DigitaESai(e, "edtTipoCliente", c.clientType);
+                            TelaParametros::DigitaESai(e, "edtTipoAtendimento", c.serviceType);
+                            EXPECT_EQ(TelaParametros::Coluna(e, "ID_CANAL_VENDAS"),
+                                      QString::fromLatin1(c.channel));
+                            EXPECT_EQ(TelaParametros::Coluna(e, "DESCRICAO_CANAL_VENDAS").isEmpty(),
                                       *c.channel == '\0');
                           }
                         }),
@@ -219,14 +211,15 @@ TEST(IntegracaoTab, ClientItemsAreRefusedUntilAServiceTypeIsGiven) {
                   erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(c.edit)))->RunExit(),
                   erp::db::SilentAbort);
               EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{need});
-              EXPECT_EQ(Coluna(e, c.description), QString());
+              EXPECT_EQ(TelaParametros::Coluna(e, c.description), QString());
               EXPECT_EQ(e.Verificacao().Recusa(column, Value(QString::fromLatin1(c.code))), need);
 
               TelaParametros::Define(e, QStringLiteral("ID_TIPO_ATENDIMENTO"), Value(1));
               tela.messages.Clear();
               erp::ui::EditBinding::Of(e.Controle(QString::fromLatin1(c.edit)))->RunExit();
               EXPECT_TRUE(tela.messages.Texts().empty());
-              EXPECT_EQ(Coluna(e, c.description), QString::fromUtf8(c.shownWithService));
+              EXPECT_EQ(TelaParametros::Coluna(e, c.description),
+                        QString::fromUtf8(c.shownWithService));
               EXPECT_EQ(e.Verificacao().Recusa(column, Value(QString::fromLatin1(c.code))),
                         QString());
             }
@@ -285,7 +278,7 @@ TEST(IntegracaoTab, FolderButtonsPickFromTheSettingsFolder) {
               button->click();
               EXPECT_EQ(hook.Count(), 1);
               EXPECT_EQ(inicio, atual);
-              EXPECT_EQ(Coluna(e, c.column), atual + QStringLiteral("/removida/x"));
+              EXPECT_EQ(TelaParametros::Coluna(e, c.column), atual + QStringLiteral("/removida/x"));
               // From the home folder when there is none; the row in browse state is put in edit.
               TelaParametros::Define(e, column, Value());
               e.MainTable->Post();
@@ -295,7 +288,7 @@ TEST(IntegracaoTab, FolderButtonsPickFromTheSettingsFolder) {
               EXPECT_EQ(hook.Count(), 2);
               EXPECT_EQ(inicio, QDir::home().canonicalPath());
               EXPECT_TRUE(e.MainTable->IsEditing());
-              EXPECT_EQ(QDir(Coluna(e, c.column)).canonicalPath(), escolhida);
+              EXPECT_EQ(QDir(TelaParametros::Coluna(e, c.column)).canonicalPath(), escolhida);
               // A character typed into the export path of Ravex 1.0 is its button's click; moving
               // on is not.
               auto* edit = e.ControleAs<QLineEdit>(QString::fromLatin1(c.edit));

@@ -4,6 +4,8 @@
 // modal showing is handed to the test by the modal hook). Programs that include this link the
 // parameter screens.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QStringList>
 #include <QTabBar>
@@ -16,6 +18,7 @@
 #include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/EditBinding.h"
 #include "platform/ui/MemoBinding.h"
@@ -122,6 +125,30 @@ class TelaParametros {
     } else if (auto* memo = dynamic_cast<erp::ui::MemoBinding*>(erp::ui::FieldBinding::Of(w))) {
       memo->SetText(text);
     }
+  }
+  // Looks at the control's page, types the text into it and leaves it; false when its exit check
+  // refused to let the focus go.
+  static bool DigitaESai(Editor& e, const QString& control, const QString& text) {
+    OlhaPara(e, control);
+    Digita(e, control, text);
+    auto* b = erp::ui::FieldBinding::Of(e.Controle(control));
+    if (!b) {
+      ADD_FAILURE() << "no bound control " << control.toStdString();
+      return false;
+    }
+    try {
+      b->RunExit();
+    } catch (const erp::db::SilentAbort&) {
+      return false;
+    }
+    return true;
+  }
+  static bool DigitaESai(Editor& e, const char* control, const char* text) {
+    return DigitaESai(e, QString::fromLatin1(control), QString::fromUtf8(text));
+  }
+  // The row's column as text.
+  static QString Coluna(Editor& e, const char* column) {
+    return e.MainTable->FieldByName(QString::fromLatin1(column)).AsString();
   }
   // Brings the page of the control to the front (the user is looking at it) and leaves the focus
   // on the main tab bar, which has no exit check of its own.
