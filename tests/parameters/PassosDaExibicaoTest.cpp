@@ -1,12 +1,13 @@
-// What showing the editor sets each time it opens (the editor is built once and shown again): the
-// billing tab's inner pages, the account captions of the chart of accounts in use, the advance
-// ICMS-ST group; and the DANFE text history's double-click.
+// What showing the editor sets each time it opens: the billing tab's inner pages, the account
+// captions of the chart of accounts in use, the advance ICMS-ST group; and the DANFE text history's
+// double-click.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <functional>
 
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "platform/ui/DataGrid.h"
@@ -22,20 +23,36 @@ QString Pagina(Editor& e, const char* pageControl) {
 }
 
 // Pages left elsewhere by the user are brought back to "Espécie / Série Notas Fiscais" and
-// "Geral" the next time the editor opens.
+// "Geral" the next time the same editor opens (the screen makes a new editor for every opening,
+// whose pages start there anyway: the editor is shown twice here by the calling contract).
 TEST(PassosDaExibicao, TheBillingTabOpensOnItsFirstInnerPages) {
   TelaParametros tela;
-  tela.Altera(1, [&](Editor& e) {
+  ASSERT_TRUE(tela.Linha().Locate(QStringLiteral("CODIGO_EMPRESA"), {erp::db::Value(1)}));
+  Editor e;
+  e.Q_ObservacaoBloqueioDevolucao = &tela.screen->Q_ObservacaoBloqueioDevolucao;
+  const auto mostra = [&](const std::function<void()>& drive) {
+    erp::ui::ModalHookScope hook([&](QDialog&) {
+      drive();
+      erp::ui::ScriptedMessages closing;
+      closing.Answers({erp::ui::Answer::No});
+      e.B_Sair->click();
+    });
+    e.AlteraRegistro(tela.Linha());
+    ASSERT_EQ(hook.Count(), 1);
+  };
+  auto* interno = e.ControleAs<QTabWidget>(QStringLiteral("PageControl4"));
+  auto* nfe = e.ControleAs<QTabWidget>(QStringLiteral("PageControl5"));
+  ASSERT_NE(interno, nullptr);
+  ASSERT_NE(nfe, nullptr);
+  mostra([&] {
     EXPECT_EQ(Pagina(e, "PageControl4"), QStringLiteral("TabSheet18"));
     EXPECT_EQ(Pagina(e, "PageControl5"), QStringLiteral("TabSheet21"));
-    auto* interno = e.ControleAs<QTabWidget>(QStringLiteral("PageControl4"));
-    auto* nfe = e.ControleAs<QTabWidget>(QStringLiteral("PageControl5"));
     interno->setCurrentIndex(interno->count() - 1);
     nfe->setCurrentIndex(nfe->count() - 1);
-    ASSERT_NE(Pagina(e, "PageControl4"), QStringLiteral("TabSheet18"));
-    ASSERT_NE(Pagina(e, "PageControl5"), QStringLiteral("TabSheet21"));
   });
-  tela.Altera(1, [&](Editor& e) {
+  ASSERT_NE(Pagina(e, "PageControl4"), QStringLiteral("TabSheet18"));
+  ASSERT_NE(Pagina(e, "PageControl5"), QStringLiteral("TabSheet21"));
+  mostra([&] {
     EXPECT_EQ(Pagina(e, "PageControl4"), QStringLiteral("TabSheet18"));
     EXPECT_EQ(Pagina(e, "PageControl5"), QStringLiteral("TabSheet21"));
   });

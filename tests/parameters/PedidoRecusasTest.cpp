@@ -1,10 +1,12 @@
 // The order tab's refusals as its user meets them: the window of an order-hour exception typed in
 // its dialog and saved, while the company's hour rule is on (minutes count, not only hours), and
-// the removal of an exception by a user without the delete right.
+// the removal of an exception by a user without the delete right; unticking the price-table filter
+// by company while tables of different companies share a number.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 
 #include "parameters/dialogs/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "tests/support/TelaParametros.h"
@@ -95,6 +97,53 @@ TEST(PedidoRecusas, RemovingAnHourExceptionNeedsTheDeleteRight) {
   });
   EXPECT_EQ(tela.Conta(todas), antes);
   EXPECT_EQ(tela.messages.Texts(MessageKind::Question), std::vector<QString>{});
+}
+
+// Unticking "Filtrar Tabelas de Preço por Empresa" counts the numbers over every company's tables:
+// 10 is both a table of company 1 and of company 2 in the demo, and the click is refused with both
+// tables named; once company 2's table has a number of its own, the box clears and is saved so.
+TEST(PedidoRecusas, UntickingThePriceTableFilterChecksEveryCompanysNumbers) {
+  struct Case {
+    const char* nome;
+    const char* numeroDaSegunda;  // NUMERO_TABELA of company 2's table 10
+    const char* message;          // null: accepted
+  };
+  const Case cases[] = {
+      {"shared number", "10",
+       "As Tabelas à seguir estão com número idênticos:\r-> 10 - Tabela varejo Goiás\r-> 10 - "
+       "Tabela varejo Triângulo Mineiro\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo "
+       "número desmarcando a opção \"Filtrar Tabela de Preço por Empresa\"."},
+      {"numbers of their own", "30", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nome);
+    TelaParametros tela;
+    tela.module.Exec(QStringLiteral("UPDATE VORTA_VEN.TABELA_PRECO SET NUMERO_TABELA = %1 WHERE "
+                                    "CODIGO_EMPRESA = 2 AND NUMERO_TABELA = 10")
+                         .arg(QString::fromLatin1(c.numeroDaSegunda)));
+    tela.Grava(1, QStringLiteral("TABELA_PRECO_DESCENTRALIZADA = 1"));
+    tela.Altera(1, [&](Editor& e) {
+      auto* filtro = e.ControleAs<QCheckBox>(QStringLiteral("chkTabelaPrecoDescentralizada"));
+      TelaParametros::OlhaPara(e, QStringLiteral("chkTabelaPrecoDescentralizada"));
+      ASSERT_TRUE(filtro->isChecked());
+      filtro->setFocus(Qt::MouseFocusReason);
+      filtro->click();
+      if (c.message) {
+        ASSERT_EQ(tela.messages.Shown().size(), 1u);
+        EXPECT_EQ(tela.messages.Shown()[0].kind, MessageKind::Warning);
+        EXPECT_EQ(tela.messages.Shown()[0].caption, QStringLiteral(".:: Advertência ::."));
+        EXPECT_EQ(tela.messages.Shown()[0].text, QString::fromUtf8(c.message));
+        return;
+      }
+      EXPECT_EQ(tela.messages.Texts(), std::vector<QString>{});
+      EXPECT_FALSE(filtro->isChecked());
+      e.B_Grava->click();
+      EXPECT_FALSE(e.isVisible());
+    });
+    if (!c.message) {
+      EXPECT_EQ(tela.Gravado(1, QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")), "0");
+    }
+  }
 }
 
 }  // namespace
