@@ -83,15 +83,35 @@ max_connections = 300
 fsync = off
 synchronous_commit = off
 full_page_writes = off
-# A refused row's detail (a CHECK or a key that fails) repeats the row's values, integration
-# passwords among them: the log keeps the error without it.
+# Failures logged without their statement, nor a refused row's values (see log_settings).
+log_min_error_statement = panic
 log_error_verbosity = terse
+log_file_mode = 0600
 CONF
   cat >"$data/pg_hba.conf" <<HBA
 # TYPE  DATABASE  USER  ADDRESS       METHOD
 local   all       all                 scram-sha-256
 host    all       all   127.0.0.1/32  scram-sha-256
 HBA
+}
+
+# What the server writes to its log. The PostgreSQL driver of Qt sends a statement's values inside
+# the EXECUTE text, so a failed statement logged with its text would show them (a password given
+# to erpdb passwd, an integration password being saved): a failure is logged without the
+# statement. A refused row's detail (a CHECK or a key that fails) repeats the row's values too:
+# the log keeps the error without it. Set on every start, so that a cluster made before these
+# settings gets them as well.
+log_settings() {
+  local sql
+  for sql in "ALTER SYSTEM SET log_min_error_statement = 'panic'" \
+    "ALTER SYSTEM SET log_error_verbosity = 'terse'" \
+    "ALTER SYSTEM SET log_statement = 'none'" \
+    "ALTER SYSTEM SET log_min_duration_statement = -1" \
+    "ALTER SYSTEM SET log_file_mode = '0600'" \
+    "SELECT pg_reload_conf()"; do
+    PGPASSWORD=$(cat "$pwfile") "$bin/psql" -X -q -h 127.0.0.1 -p "$port" -U "$superuser" \
+      -d postgres -v ON_ERROR_STOP=1 -c "$sql" >/dev/null
+  done
 }
 
 start() {
@@ -101,12 +121,15 @@ start() {
     return
   fi
   [ -f "$data/PG_VERSION" ] || create_cluster
-  touch "$log"
+  # The log is the server's user's alone (pg_ctl appends to it, and keeps its mode).
+  (umask 077 && touch "$log")
+  chmod 0600 "$log"
   [ "$(id -u)" -ne 0 ] || chown erp-pg: "$log"
   as_owner "$bin/pg_ctl" -D "$data" -l "$log" -w -t 60 start >/dev/null || {
     tail -20 "$log" >&2
     exit 1
   }
+  log_settings
   # Oracle's functions (NVL, DECODE, DUAL, the date helpers) in every database created later.
   PGPASSWORD=$(cat "$pwfile") "$bin/psql" -X -q -h 127.0.0.1 -p "$port" -U "$superuser" \
     -d template1 -v ON_ERROR_STOP=1 -c 'CREATE EXTENSION IF NOT EXISTS orafce' >/dev/null
