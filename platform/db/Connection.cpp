@@ -142,6 +142,32 @@ QString SqliteError(sqlite3* db) {
   return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// Whether a driver's error says that the server's connection is gone: PostgreSQL's connection
+// exceptions (class 08) and the server ending the session (57P01 an administrator's command or a
+// fast shutdown, 57P02 a crash of another backend, 57P03 a server not accepting connections yet),
+// Oracle's lost-connection codes, and libpq's own texts, which come without a code.
+bool IsConnectionLoss(const QString& text, const QString& code) {
+  if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") ||
+      code == QLatin1String("57P02") || code == QLatin1String("57P03")) {
+    return true;
+  }
+  static const char* const texts[] = {
+      "server closed the connection unexpectedly",
+      "no connection to the server",
+      "terminating connection due to administrator command",
+      "could not receive data from server",
+      "could not send data to server",
+      "connection to server was lost",
+      "ORA-03113",
+      "ORA-03114",
+      "ORA-03135",
+  };
+  for (const char* t : texts) {
+    if (text.contains(QLatin1String(t), Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
 // An error reported by a database, with the kind of refusal its code or text tells. SQLite names
 // the table and columns of a violated unique key ("UNIQUE constraint failed: T.A, T.B"); Oracle
 // and PostgreSQL name only the constraint, so their duplicates come without columns.
@@ -161,6 +187,8 @@ DatabaseError ReportedError(const QString& text, const QString& code = {},
   } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || has("database is locked") ||
              has("ORA-00054") || code == QLatin1String("55P03")) {
     failure = DatabaseFailure::Busy;
+  } else if (IsConnectionLoss(text, code)) {
+    failure = DatabaseFailure::ConnectionLost;
   }
   QString table;
   QStringList columns;
@@ -182,6 +210,9 @@ DatabaseError SqliteFailure(sqlite3* db) {
 }
 
 DatabaseError QtFailure(const QSqlError& error) {
+  if (error.type() == QSqlError::ConnectionError) {
+    return DatabaseError::FromDatabase(DatabaseFailure::ConnectionLost, error.text());
+  }
   return ReportedError(error.text(), error.nativeErrorCode());
 }
 
@@ -519,13 +550,22 @@ void Connection::Open() {
 }
 
 void Connection::Close() {
-  if (!open_) return;
+  if (!open_) {
+    lost_ = false;
+    return;
+  }
   if (inTransaction_) {
     try {
       Rollback();
     } catch (...) {
     }
   }
+  Drop();
+  lost_ = false;
+}
+
+// Closes without a word to the server (a lost connection has nobody to hear it).
+void Connection::Drop() {
   cache_.reset();
   open_ = false;
   inTransaction_ = false;
@@ -533,6 +573,44 @@ void Connection::Close() {
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(connectionName_);
+}
+
+static QString LostMessage() {
+  return QStringLiteral(
+      "A conexão com o banco de dados foi perdida (o servidor foi reiniciado ou encerrou a "
+      "sessão). A ação não foi concluída e nada dela foi gravado; a próxima ação conecta "
+      "novamente ao banco de dados.");
+}
+
+template <typename Run>
+auto Connection::Watching(Run&& run) -> decltype(run()) {
+  try {
+    return run();
+  } catch (const DatabaseError& e) {
+    if (e.Failure() != DatabaseFailure::ConnectionLost || !e.FromDatabase()) throw;
+    lost_ = true;
+    throw DatabaseError::Lost(LostMessage(), e.Message());
+  }
+}
+
+// A lost connection is opened again before the next statement, with the session prepared again
+// (AfterConnect). Inside the transaction the loss ended, nothing runs until it is rolled back:
+// its first statements are gone and the rest must not be written without them.
+void Connection::ReconnectIfLost() {
+  if (!lost_) return;
+  if (inTransaction_) throw DatabaseError::Lost(LostMessage(), {});
+  if (open_) Drop();
+  lost_ = false;  // the preparation's own statements run on the new connection
+  try {
+    Open();
+  } catch (const Error& e) {
+    lost_ = true;
+    throw DatabaseError::Lost(
+        QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser refeita: %1 "
+                       "Nada foi gravado; tente novamente quando o servidor estiver disponível.")
+            .arg(e.Message()),
+        e.Message());
+  }
 }
 
 void Connection::CountStatement(bool mayFail) {
@@ -551,21 +629,25 @@ static void RefuseNul(const QString& sql) {
 }
 
 std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamList& params) {
-  if (!open_)
+  if (!open_ && !lost_)
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
   RefuseNul(sql);
+  ReconnectIfLost();
   CountStatement();
   if (OnStatement) OnStatement(sql, params);
-  return IsEmbedded() ? OpenSqliteCursor(sql, params) : OpenQtCursor(sql, params);
+  if (IsEmbedded()) return OpenSqliteCursor(sql, params);
+  return Watching([&] { return OpenQtCursor(sql, params); });
 }
 
 int Connection::Execute(const QString& sql, const ParamList& params) {
-  if (!open_)
+  if (!open_ && !lost_)
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
   RefuseNul(sql);
+  ReconnectIfLost();
   CountStatement();
   if (OnStatement) OnStatement(sql, params);
-  return IsEmbedded() ? ExecuteSqlite(sql, params) : ExecuteQt(sql, params);
+  if (IsEmbedded()) return ExecuteSqlite(sql, params);
+  return Watching([&] { return ExecuteQt(sql, params); });
 }
 
 static std::shared_ptr<const erp::sql::Translation> Translate(const QString& sql) {
@@ -748,14 +830,17 @@ void Connection::RunCommand(const char* command) {
 }
 
 void Connection::StartTransaction() {
-  if (!open_)
+  if (!open_ && !lost_)
     throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
   if (inTransaction_) throw StateError(QStringLiteral("Já existe uma transação aberta."));
+  ReconnectIfLost();
   CountStatement();
   if (IsEmbedded()) {
     RunCommand("BEGIN IMMEDIATE");
-  } else if (!db_.transaction()) {
-    throw QtFailure(db_.lastError());
+  } else {
+    Watching([&] {
+      if (!db_.transaction()) throw QtFailure(db_.lastError());
+    });
   }
   inTransaction_ = true;
 }
@@ -763,10 +848,13 @@ void Connection::StartTransaction() {
 void Connection::Commit() {
   if (!inTransaction_) throw StateError(QStringLiteral("Não há transação aberta."));
   CountStatement();
+  if (lost_) throw DatabaseError::Lost(LostMessage(), {});
   if (IsEmbedded()) {
     RunCommand("COMMIT");
-  } else if (!db_.commit()) {
-    throw QtFailure(db_.lastError());
+  } else {
+    Watching([&] {
+      if (!db_.commit()) throw QtFailure(db_.lastError());
+    });
   }
   inTransaction_ = false;
   rollbackListeners_.clear();
@@ -787,6 +875,8 @@ void Connection::Rollback() {
   inTransaction_ = false;
   const auto listeners = std::exchange(rollbackListeners_, {});
   for (const auto& l : listeners) l.second();
+  // The server ended the transaction with the connection.
+  if (lost_) return;
   if (IsEmbedded()) {
     if (sqlite3_get_autocommit(sqlite_) == 0) RunCommand("ROLLBACK");
   } else if (!db_.rollback()) {

@@ -87,6 +87,10 @@ class Connection {
   void Open();
   void Close();
   bool Connected() const { return open_; }
+  // The server's connection was found gone: the statement that found it failed with a
+  // ConnectionLost error, the transaction it was in is over (Rollback only forgets it), and the
+  // next statement outside a transaction opens the connection again, AfterConnect included.
+  bool ConnectionLost() const { return lost_; }
   bool IsEmbedded() const { return driver_ == QLatin1String("QSQLITE"); }
   // PostgreSQL: statements are translated for it and blocks run step by step.
   bool IsPostgres() const { return driver_ == QLatin1String("QPSQL"); }
@@ -126,6 +130,12 @@ class Connection {
   int ExecuteQt(const QString& sql, const ParamList& params);
   int RunPostgresBlock(const std::vector<QString>& steps, const ParamList& params);
   void RunCommand(const char* sqliteCommand);
+  // Runs `run`; a lost connection found by it marks the connection lost and is reported in
+  // this system's words.
+  template <typename Run>
+  auto Watching(Run&& run) -> decltype(run());
+  void ReconnectIfLost();
+  void Drop();
 
   QString driver_ = QStringLiteral("QSQLITE");
   QString database_, user_, password_, host_;
@@ -137,6 +147,7 @@ class Connection {
   std::unique_ptr<SqliteStatementCache> cache_;
   bool open_ = false;
   bool inTransaction_ = false;
+  bool lost_ = false;
   int statements_ = 0;
   int failAt_ = 0;
   std::vector<std::pair<const void*, std::function<void()>>> rollbackListeners_;

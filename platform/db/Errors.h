@@ -29,6 +29,10 @@ enum class DatabaseFailure {
   Duplicate,   // a unique key or primary key already holds the values
   ForeignKey,  // a reference to a row that does not exist, or a row others still refer to
   Busy,        // another connection holds the database (or the row) past the wait
+  // The server's connection is gone (a restart, an administrator ended it, the network): what
+  // the failed statement's transaction wrote is undone by the server, and the connection opens
+  // again on the next statement.
+  ConnectionLost,
 };
 
 // The database refused a statement (constraint, syntax, lost connection, injected fault, ...).
@@ -49,7 +53,17 @@ class DatabaseError : public Error {
     return e;
   }
 
+  // A lost connection, in this system's words; the driver's text is kept for support.
+  static DatabaseError Lost(const QString& message, const QString& databaseText) {
+    DatabaseError e(message);
+    e.failure_ = DatabaseFailure::ConnectionLost;
+    e.databaseText_ = databaseText;
+    return e;
+  }
+
   DatabaseFailure Failure() const { return failure_; }
+  // The database's own text: Message() when FromDatabase(), else what the driver said, if anything.
+  const QString& DatabaseText() const { return fromDatabase_ ? Message() : databaseText_; }
   // True when Message() is the database's own text, not one of this system's.
   bool FromDatabase() const { return fromDatabase_; }
   const QString& Table() const { return table_; }
@@ -61,6 +75,7 @@ class DatabaseError : public Error {
  private:
   DatabaseFailure failure_ = DatabaseFailure::Other;
   bool fromDatabase_ = false;
+  QString databaseText_;
   QString table_;
   QStringList columns_;
   std::vector<Value> values_;

@@ -27,6 +27,13 @@ void SayDuplicateAs(const QString& table, const QStringList& columns, DuplicateW
 }
 
 QString DatabaseErrorText(const db::DatabaseError& error) {
+  // A driver that fails without a word (a dead connection's later statements) must not give an
+  // empty message box.
+  if (error.Message().trimmed().isEmpty()) {
+    return QStringLiteral(
+        "O banco de dados recusou a operação sem informar o motivo. Nada foi gravado; tente "
+        "novamente.");
+  }
   if (!error.FromDatabase()) return error.Message();
   switch (error.Failure()) {
     case db::DatabaseFailure::Duplicate: {
@@ -44,6 +51,7 @@ QString DatabaseErrorText(const db::DatabaseError& error) {
       return QStringLiteral(
           "O banco de dados está ocupado por outro usuário. Aguarde alguns "
           "instantes e tente novamente.");
+    case db::DatabaseFailure::ConnectionLost:
     case db::DatabaseFailure::Other:
       break;
   }
@@ -52,6 +60,7 @@ QString DatabaseErrorText(const db::DatabaseError& error) {
 
 QString DatabaseErrorDetails(const db::DatabaseError& error) {
   const QString text = DatabaseErrorText(error);
+  if (!error.FromDatabase()) return text == error.DatabaseText() ? QString() : error.DatabaseText();
   return text == error.Message() ? QString() : error.Message();
 }
 

@@ -212,6 +212,13 @@ TEST(EventLoopGuardTest, DatabaseRefusalsAreShownInTheUsersWordsWithTheDatabaseT
        "disk I/O error", false},
       {"own words", db::DatabaseError("Falha simulada na instrução 2."),
        "Falha simulada na instrução 2.", false},
+      {"lost connection",
+       db::DatabaseError::Lost("A conexão com o banco de dados foi perdida.",
+                               "FATAL:  terminating connection due to administrator command"),
+       "A conexão com o banco de dados foi perdida.", true},
+      // A dead connection's later statements may fail without a word: never an empty box.
+      {"no text", db::DatabaseError::FromDatabase(db::DatabaseFailure::Other, " "),
+       "sem informar o motivo", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,7 +229,7 @@ TEST(EventLoopGuardTest, DatabaseRefusalsAreShownInTheUsersWordsWithTheDatabaseT
     EXPECT_EQ(box.kind, MessageKind::Error);
     EXPECT_TRUE(box.text.contains(c.shown)) << box.text.toStdString();
     EXPECT_FALSE(box.text.contains("constraint")) << box.text.toStdString();
-    EXPECT_EQ(box.details, c.details ? c.error.Message() : QString());
+    EXPECT_EQ(box.details.trimmed(), c.details ? c.error.DatabaseText() : QString());
   }
 }
 
