@@ -587,7 +587,10 @@ auto Connection::Watching(Run&& run) -> decltype(run()) {
   try {
     return run();
   } catch (const DatabaseError& e) {
-    if (e.Failure() != DatabaseFailure::ConnectionLost || !e.FromDatabase()) throw;
+    // Qt's driver also closes itself when its connection breaks, whatever the error said.
+    const bool gone =
+        (e.Failure() == DatabaseFailure::ConnectionLost && e.FromDatabase()) || !db_.isOpen();
+    if (!gone) throw;
     lost_ = true;
     throw DatabaseError::Lost(LostMessage(), e.Message());
   }
