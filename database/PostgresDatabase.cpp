@@ -204,6 +204,9 @@ void CreatePostgresDatabase(const PostgresServer& server) {
       }
       db.Exec(PostgresScript(text), script);
     }
+    // What a login may do by itself, once every table, trigger and routine exists.
+    db.Exec(ReadResource(QStringLiteral(":/erpdb/sql/postgres/60_direitos.sql")),
+            QStringLiteral("60_direitos.sql"));
     db.Exec(QStringLiteral("COMMIT"), name);
   } catch (...) {
     try {

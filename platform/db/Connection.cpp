@@ -217,19 +217,27 @@ DatabaseError QtFailure(const QSqlError& error) {
 }
 
 // PostgreSQL names the columns of a violated unique key in its detail ("Key (A, B)=(1, 2)") but
-// not the table: that is the table the failed statement writes.
-DatabaseError PostgresFailure(const QSqlError& error, const QString& sql) {
+// not the table: that is the table the failed statement writes. On a table under row-level
+// security the detail is withheld (it would show values the login may not read): the key's
+// columns are then those of the index the message names, read from the catalogue at connection.
+DatabaseError PostgresFailure(const QSqlError& error, const QString& sql,
+                              const QHash<QString, QStringList>& hiddenKeys) {
   DatabaseError e = QtFailure(error);
   if (e.Failure() != DatabaseFailure::Duplicate) return e;
   static const QRegularExpression key(QStringLiteral("Key \\(([^)]*)\\)="));
+  static const QRegularExpression index(QStringLiteral("\"([^\"]+)\""));
   static const QRegularExpression target(
       QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE)\\s+([A-Za-z0-9_$#.]+)"),
       QRegularExpression::CaseInsensitiveOption);
-  const auto k = key.match(e.Message());
   const auto t = target.match(sql);
-  if (!k.hasMatch() || !t.hasMatch()) return e;
+  if (!t.hasMatch()) return e;
   QStringList columns;
-  for (const QString& c : k.captured(1).split(QLatin1Char(','))) columns << c.trimmed().toUpper();
+  if (const auto k = key.match(e.Message()); k.hasMatch()) {
+    for (const QString& c : k.captured(1).split(QLatin1Char(','))) columns << c.trimmed().toUpper();
+  } else if (const auto i = index.match(e.Message()); i.hasMatch()) {
+    columns = hiddenKeys.value(i.captured(1).toLower());
+  }
+  if (columns.isEmpty()) return e;
   return DatabaseError::FromDatabase(e.Failure(), e.Message(), t.captured(1).toUpper(), columns);
 }
 
@@ -529,6 +537,19 @@ void Connection::Open() {
       QSqlDatabase::removeDatabase(connectionName_);
       throw error;
     }
+    hiddenUniqueKeys_.clear();
+    QSqlQuery keys(db_);
+    if (keys.exec(QStringLiteral(
+            "SELECT i.relname, array_to_string(ARRAY(SELECT a.attname FROM "
+            "unnest(x.indkey::int2[]) WITH ORDINALITY k(num, ord) JOIN pg_attribute a ON "
+            "a.attrelid = x.indrelid AND a.attnum = k.num ORDER BY k.ord), ',') FROM pg_index x "
+            "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
+            "WHERE x.indisunique AND t.relrowsecurity"))) {
+      while (keys.next()) {
+        hiddenUniqueKeys_.insert(keys.value(0).toString().toLower(),
+                                 keys.value(1).toString().toUpper().split(u','));
+      }
+    }
   }
   if (IsEmbedded()) {
     const QVariant handle = db_.driver()->handle();
@@ -775,7 +796,7 @@ int Connection::ExecuteQt(const QString& sql, const ParamList& params) {
         break;
     }
     PrepareQt(q, t->sql, params, true);
-    if (!q.exec()) throw PostgresFailure(q.lastError(), t->sql);
+    if (!q.exec()) throw PostgresFailure(q.lastError(), t->sql, hiddenUniqueKeys_);
     return q.numRowsAffected();
   }
   PrepareQt(q, sql, params, false);
@@ -802,7 +823,7 @@ int Connection::RunPostgresBlock(const std::vector<QString>& steps, const ParamL
     for (const QString& step : steps) {
       QSqlQuery q(db_);
       PrepareQt(q, step, params, true);
-      if (!q.exec()) throw PostgresFailure(q.lastError(), step);
+      if (!q.exec()) throw PostgresFailure(q.lastError(), step, hiddenUniqueKeys_);
       if (!q.isSelect()) changed += std::max(0, q.numRowsAffected());
     }
     if (own) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -151,6 +152,9 @@ class Connection {
   int statements_ = 0;
   int failAt_ = 0;
   std::vector<std::pair<const void*, std::function<void()>>> rollbackListeners_;
+  // PostgreSQL: the columns of each unique key (by index name) of the tables under row-level
+  // security, whose duplicate errors do not show the key.
+  QHash<QString, QStringList> hiddenUniqueKeys_;
 };
 
 }  // namespace erp::db

@@ -27,7 +27,9 @@ class PostgresTestServer {
 
   // `loginAdministersRights`: the test login may also change the rights tables and read the
   // recorded routine calls, as a test may on the embedded file it owns (a fixture that sets a
-  // user's rights through the module's connection).
+  // user's rights through the module's connection), and write the rows a test sets up (other
+  // areas' rows, change-log and job rows). The tables under row-level security stay as every login
+  // has them, so the module's own writes there pass the server's rules as they are.
   // `sharedLogin`: the login to use, the same in every database of the run (a fixture whose
   // tests name their user); its password is derived from the administrator's, so that tests
   // running at once give it the same one, and it is kept at the end. Without it each database
@@ -72,6 +74,13 @@ class PostgresTestServer {
       AdminExec(name_, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ERPDB_USUARIO, "
                                       "ERPDB_USUARIO_EMPRESA, ERPDB_CHAMADA_ROTINA TO \"%1\"")
                            .arg(user_.toUpper()));
+      AdminExec(name_,
+                QStringLiteral("DO $$ DECLARE t RECORD; BEGIN FOR t IN SELECT c.oid::regclass AS n "
+                               "FROM pg_class c JOIN pg_namespace s ON s.oid = c.relnamespace "
+                               "WHERE c.relkind = 'r' AND NOT c.relrowsecurity AND (s.nspname LIKE "
+                               "'vorta%' OR c.relname = 'dba_jobs') LOOP EXECUTE format('GRANT "
+                               "INSERT, UPDATE, DELETE ON %s TO %I', t.n, '%1'); END LOOP; END $$")
+                    .arg(user_.toUpper()));
     }
   }
   ~PostgresTestServer() {

@@ -17,6 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QTextStream>
 #include <cstdio>
@@ -102,6 +103,22 @@ bool ReturnsRows(const QString& oracleSql) {
          s.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive) || s.startsWith(u'(');
 }
 
+// On the embedded file the logins' salts, hashes, rights and companies are rows like any other:
+// through erpdb only the login ADMIN (the one the README has made first) may name them, or the
+// catalogue and file-level commands that would reach them by another name. Whoever owns the file
+// can still do anything with it; its file mode is what keeps others out.
+constexpr char kFileAdministrator[] = "ADMIN";
+
+bool TouchesLogins(const QString& oracleSql) {
+  static const QRegularExpression names(
+      QStringLiteral("ERPDB_USUARIO|sqlite_(master|schema|temp_master|temp_schema)|\\bPRAGMA\\b|"
+                     "\\bATTACH\\b|\\bDETACH\\b|\\bVACUUM\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  if (names.match(oracleSql).hasMatch()) return true;
+  const auto t = erp::sql::TranslateForSqlite(oracleSql);
+  return t->kind == erp::sql::Translation::Kind::Statement && names.match(t->sql).hasMatch();
+}
+
 int RunSql(const QString& file, const QString& user) {
   const QByteArray password = qgetenv("ERPDB_PASSWORD");
   if (password.isEmpty()) {
@@ -131,6 +148,12 @@ int RunSql(const QString& file, const QString& user) {
   connection.SetUserName(user);
   connection.SetPassword(QString::fromUtf8(password));
   connection.Open();
+  if (connection.IsEmbedded() && TouchesLogins(sql) &&
+      user.trimmed().compare(QLatin1String(kFileAdministrator), Qt::CaseInsensitive) != 0) {
+    std::cerr << "erpdb: somente o administrador (" << kFileAdministrator
+              << ") consulta ou altera os logins e as empresas permitidas deles.\n";
+    return 1;
+  }
 
   QTextStream out(stdout);
   if (ReturnsRows(sql)) {
