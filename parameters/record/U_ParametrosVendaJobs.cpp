@@ -314,6 +314,9 @@ void Reserva(Connection& c, const QString& nome, const QString& ocupado) {
 // ------------------------------------------------------------------------------------------------
 
 void ReservaJobs(Connection& c, qint64 empresa) {
+  // A post outside a save's transaction writes statement by statement: there is no end to hold
+  // the locks to (and a new job number is refused there).
+  if (!c.InTransaction()) return;
   // The company first: a second save of it waits here, before it reads the jobs the first one is
   // changing (it would otherwise remove a job the first one has already removed or renumbered).
   Reserva(c, QStringLiteral("erp.parametros_venda.empresa.") + QString::number(empresa),

@@ -32,7 +32,8 @@ double NovoNumeroJob(erp::db::Connection& conexao);
 
 // Holds the company and the job queue to the end of the open transaction: another workstation
 // saving the same company, or any company's jobs, waits for its end (bounded), then fails with a
-// Portuguese message that another workstation is saving; its transaction keeps nothing.
+// Portuguese message that another workstation is saving; its transaction keeps nothing. Outside a
+// transaction it takes nothing.
 void ReservaJobs(erp::db::Connection& conexao, qint64 empresa);
 // Creates a job of the notification package under a fresh number (NovoNumeroJob) and returns the
 // number; a number found taken (a duplicate, whatever the database's wording) is passed over.
