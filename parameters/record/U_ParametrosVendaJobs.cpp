@@ -76,16 +76,23 @@ bool JobExiste(Connection& c, double numero) {
       .existe;
 }
 
+// The first run as ProximaExecucaoJob, the server's date read on the save's own connection.
+QDateTime ProximaExecucao(Connection& c, double hora) {
+  const LinhaConsulta agora = PrimeiraLinha(c, QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+  const QDate amanha = agora.valores.at(0).AsDateTime().date().addDays(1);
+  return QDateTime(amanha, QTime(0, 0)).addSecs(std::llround(hora * 86400.0));
+}
+
 void CriaJob(Connection& c, const QString& bloco, double numero, double hora,
              const QString& corpo) {
   c.Execute(bloco,
             Parametros({{QStringLiteral("JOB"), Value(numero)},
-                        {QStringLiteral("PROXIMA_EXECUCAO"), Value(ProximaExecucaoJob(hora))},
+                        {QStringLiteral("PROXIMA_EXECUCAO"), Value(ProximaExecucao(c, hora))},
                         {QStringLiteral("INTERVALO"), Value(IntervaloJob(hora))},
                         {QStringLiteral("CORPO"), Value(corpo)}}));
 }
 
-// Creates a job under a fresh number and returns it; a number taken meanwhile is retried once.
+// Creates a job under a fresh number and returns it; a number taken meanwhile is retried.
 double CriaJobNovo(Connection& c, const QString& bloco, double hora, const QString& corpo) {
   for (int tentativa = 0;; ++tentativa) {
     const double numero = NovoNumeroJob(c);
@@ -93,7 +100,9 @@ double CriaJobNovo(Connection& c, const QString& bloco, double hora, const QStri
       CriaJob(c, bloco, numero, hora, corpo);
       return numero;
     } catch (const erp::db::DatabaseError& e) {
-      if (tentativa > 0 || !e.Message().contains(QLatin1String("ORA-00001"))) throw;
+      // Known by its kind whatever the database's wording; a number taken by a program outside
+      // the module (the module's own saves hold the queue's lock) is passed over.
+      if (tentativa >= 2 || e.Failure() != erp::db::DatabaseFailure::Duplicate) throw;
     }
   }
 }
@@ -289,9 +298,45 @@ void SincronizaJobCompartilhado(const RegistroEmGravacao& r, Tipo tipo) {
   }
 }
 
+// Takes a lock held to the end of the transaction under `nome`; when another workstation still
+// holds it past the bounded wait, the save fails with `ocupado`, before anything is written.
+void Reserva(Connection& c, const QString& nome, const QString& ocupado) {
+  try {
+    c.LockUntilEnd(nome);
+  } catch (const erp::db::DatabaseError& e) {
+    if (e.Failure() == erp::db::DatabaseFailure::Busy) throw erp::db::DatabaseError(ocupado);
+    throw;
+  }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------------------------
+
+void ReservaJobs(Connection& c, qint64 empresa) {
+  // A post outside a save's transaction writes statement by statement: there is no end to hold
+  // the locks to (and a new job number is refused there).
+  if (!c.InTransaction()) return;
+  // The company first: a second save of it waits here, before it reads the jobs the first one is
+  // changing (it would otherwise remove a job the first one has already removed or renumbered).
+  Reserva(c, QStringLiteral("erp.parametros_venda.empresa.") + QString::number(empresa),
+          QStringLiteral("Outra estação está gravando os parâmetros da empresa %1. Aguarde o fim "
+                         "da gravação e tente novamente; nada foi gravado.")
+              .arg(empresa));
+  // Then the queue, shared by every company: job numbers are read as the highest plus 1, and the
+  // jobs of a kind are shared, so one save at a time keeps them.
+  Reserva(c, QStringLiteral("erp.parametros_venda.fila_jobs"),
+          QStringLiteral("Outra estação está gravando os jobs agendados de outra empresa. Aguarde "
+                         "o fim da gravação e tente novamente; nada foi gravado."));
+}
+
+void ReservaJobs(const RegistroEmGravacao& r) {
+  ReservaJobs(r.Conexao(), static_cast<qint64>(r.Numero(QStringLiteral("CODIGO_EMPRESA"))));
+}
+
+double CriaJobNotificacaoNovo(Connection& c, double hora, const QString& corpo) {
+  return CriaJobNovo(c, kCriaJobNotificacao, hora, corpo);
+}
 
 void JobNotificacaoTitulos(const RegistroEmGravacao& r) {
   const QString flag = QStringLiteral("NOTIFICAR_TITULO_VENCENDO");

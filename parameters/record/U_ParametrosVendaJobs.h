@@ -30,7 +30,18 @@ QDateTime ProximaExecucaoJob(double hora);
 // run inside the save's transaction.
 double NovoNumeroJob(erp::db::Connection& conexao);
 
-// The steps of the save that keep the jobs in step, in the order they run.
+// Holds the company and the job queue to the end of the open transaction: another workstation
+// saving the same company, or any company's jobs, waits for its end (bounded), then fails with a
+// Portuguese message that another workstation is saving; its transaction keeps nothing. Outside a
+// transaction it takes nothing.
+void ReservaJobs(erp::db::Connection& conexao, qint64 empresa);
+// Creates a job of the notification package under a fresh number (NovoNumeroJob) and returns the
+// number; a number found taken (a duplicate, whatever the database's wording) is passed over.
+double CriaJobNotificacaoNovo(erp::db::Connection& conexao, double hora, const QString& corpo);
+
+// The steps of the save that keep the jobs in step, in the order they run; the first is
+// ReservaJobs for the row's company.
+void ReservaJobs(const RegistroEmGravacao& r);
 void JobNotificacaoTitulos(const RegistroEmGravacao& r);
 void JobCancelamentoPedidos(const RegistroEmGravacao& r);
 void IntegracaoSafeTrace(const RegistroEmGravacao& r);

@@ -267,6 +267,7 @@ class Validacao : public RegistroEmGravacao {
     CondicaoDescontoPorCliente();
     EntidadesAtivas();
     // Scheduled jobs and the Safe Trace integration.
+    ReservaJobs(*this);
     JobNotificacaoTitulos(*this);
     JobCancelamentoPedidos(*this);
     IntegracaoSafeTrace(*this);

@@ -869,6 +869,17 @@ void Connection::StartTransaction() {
   inTransaction_ = true;
 }
 
+void Connection::LockUntilEnd(const QString& name) {
+  if (!inTransaction_) throw StateError(QStringLiteral("Não há transação aberta."));
+  if (!IsPostgres()) return;
+  CountStatement();
+  // The name is bound, never part of the text; the key is the server's hash of it.
+  QSqlQuery q(db_);
+  q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"));
+  q.addBindValue(name);
+  if (!q.exec()) throw QtFailure(q.lastError());
+}
+
 void Connection::Commit() {
   if (!inTransaction_) throw StateError(QStringLiteral("Não há transação aberta."));
   CountStatement();

@@ -105,6 +105,11 @@ class Connection {
   void Commit();
   void Rollback();
   bool InTransaction() const { return inTransaction_; }
+  // Takes a lock named by `name`, held to the end of the open transaction, so that work of other
+  // connections under the same name waits for this transaction's end. A lock still held elsewhere
+  // past the bounded wait fails as busy. On the embedded file the transaction already holds the
+  // file's write lock, so nothing more is taken there.
+  void LockUntilEnd(const QString& name);
 
   // Runs `undo` if the open transaction is rolled back (then forgets it; a commit forgets it too).
   // Data sets use it to know that what they wrote in the transaction is gone.

@@ -422,6 +422,37 @@ TEST_F(JobSyncTest, ASaveFailingAtAnyStatementLeavesNothingBehind) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_FIN.CLIENTE WHERE ATIVO_SAFE_TRACE = 1"), "0");
 }
 
+// Another workstation in the middle of saving company 1 (its locks held) on the shared server:
+// Grava waits the bounded time, then says so in Portuguese, and nothing of the save is kept; once
+// the other save ends, the same Grava goes through.
+TEST_F(JobSyncTest, AnotherWorkstationSavingTheCompanyIsWaitedForThenSaidInPortuguese) {
+  if (!module.postgres)
+    GTEST_SKIP() << "the module is on the embedded file, whose write lock serialises";
+  auto outra = module.postgres->Connect();
+  outra->StartTransaction();
+  erp::parameters::ReservaJobs(*outra, 1);
+  const QStringList jobs = Jobs();
+  const QString hora = Gravado(1, "HR_EXECUCAO_JOB_CANCEL_PEDIDO");
+  screen->btnLocalizaClick();
+  Altera(1, [&](Editor& e) {
+    Define(e, QStringLiteral("CANCELAR_AUT_PEDIDOS"), 1);
+    Define(e, QStringLiteral("DESC_HR_EXECUCAO_CANCEL_PED"), QStringLiteral("09:30"));
+    messages.Answers({Answer::Yes});
+    const std::size_t antes = messages.Shown().size();
+    ASSERT_EQ(Pressiona(e), Resultado::Falhou);
+    EXPECT_EQ(messages.Shown().size(), antes + 1);  // one box, the save's error
+    EXPECT_EQ(erro.toStdString(),
+              "Outra estação está gravando os parâmetros da empresa 1. Aguarde o fim da gravação "
+              "e tente novamente; nada foi gravado.");
+    EXPECT_EQ(Jobs(), jobs);
+    EXPECT_EQ(Gravado(1, "HR_EXECUCAO_JOB_CANCEL_PEDIDO"), hora);
+    outra->Rollback();
+    if (messages.PendingAnswers() == 0) messages.Answers({Answer::Yes});
+    EXPECT_EQ(Pressiona(e), Resultado::Gravou) << erro.toStdString();
+  });
+  EXPECT_NEAR(Gravado(1, "HR_EXECUCAO_JOB_CANCEL_PEDIDO").toDouble(), 9.5 / 24, 1e-9);
+}
+
 // A new row for a company that already has one is refused by the database: an error of the save
 // said in the screen's words (the database's text kept as details), the editor still open on the
 // row as typed, nothing committed, not even the DANFE text written before the row.
