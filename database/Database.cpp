@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <string>
 
 #include "platform/db/Errors.h"
@@ -25,7 +26,8 @@ using erp::db::DatabaseError;
 class Handle {
  public:
   Handle(const QString& path, int flags) {
-    const QByteArray utf8 = path.toUtf8();
+    // Always a path, never read as a URI ("file:x?nolock=1"): the absolute form cannot be one.
+    const QByteArray utf8 = QFileInfo(path).absoluteFilePath().toUtf8();
     if (sqlite3_open_v2(utf8.constData(), &db_, flags, nullptr) != SQLITE_OK) {
       const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
       sqlite3_close(db_);

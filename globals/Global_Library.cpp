@@ -2,6 +2,7 @@
 
 #include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
+#include "platform/sql/EmbeddedServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <algorithm>
 
 TGlobal_Library* Global_Library = nullptr;
 
@@ -126,15 +128,18 @@ void TGlobal_Library::DBXConnectionAfterConnect(erp::db::Connection& connection)
   }
   // 2. Language and format parameters of the session.
   connection.Execute(QStringLiteral("BEGIN VORTA.SET_NLS_PARAMETERS; END;"));
-  // 3. The current company: "DEFAULT COMPANY" as a number; empty or not a number gives 0, a
-  //    number that is no company code is refused.
-  bool ok = false;
+  // 3. The current company: "DEFAULT COMPANY" as a company code; empty or a text that is no
+  //    number at all gives 0. Anything with a digit in it, or a number's spelling ("inf"), must
+  //    be a code written plainly: "1e400", "2,5" or a 300-digit number are refused, never 0.
   const QString text = connection.Param(QStringLiteral("DEFAULT COMPANY")).trimmed();
-  double company = QLocale().toDouble(text, &ok);
-  if (!ok) company = text.toDouble(&ok);
-  if (!ok) company = 0;
-  if (!erp::module::CodigoEmpresaValido(company)) {
-    throw DatabaseError(erp::module::MensagemCodigoEmpresaInvalido(text));
+  qint64 company = 0;
+  if (!erp::sql::ParseCompanyCode(text, &company)) {
+    bool number = false;
+    text.toDouble(&number);
+    if (number || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+      throw DatabaseError(erp::module::MensagemCodigoEmpresaInvalido(text));
+    }
+    company = 0;
   }
   erp::db::ParamList params;
   params.Set(QStringLiteral("empresa"), company);

@@ -576,19 +576,10 @@ QString NumeroNaTela(double d) {
 // one, as stored and as earlier exports wrote it ("7.5", "0.125"), the point being the decimal
 // point. Read as pt-BR, "0.125" would be a hundred and twenty-five.
 bool LeNumero(const QString& texto, double* d) {
-  if (texto.contains(u',')) {
-    try {
-      *d = erp::ui::ParseNumberText(texto).AsFloat();
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  }
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  *d = c.toDouble(texto, &ok);
-  return ok && std::isfinite(*d);
+  return erp::ui::ReadNumberText(
+      texto,
+      texto.contains(u',') ? erp::ui::NumberNotation::PtBr : erp::ui::NumberNotation::DecimalPoint,
+      d);
 }
 
 erp::db::FieldType TipoDoCampo(ValueType tipo) {

@@ -4,6 +4,7 @@
 
 #include <QAtomicInteger>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -11,7 +12,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
-#include <QUrlQuery>
 #include <cmath>
 
 #include "platform/sql/EmbeddedServices.h"
@@ -246,29 +246,52 @@ QString Quoted(const QString& text) {
   return text.size() > 200 ? text.left(200) + QStringLiteral("…") : text;
 }
 
-// Why an embedded database name cannot be opened, or empty text when it can: a plain path or a
-// "file:" URI must name an existing file, and a URI may not ask for creation or for memory.
-QString EmbeddedFileProblem(const QString& name) {
-  QString path = name;
-  if (name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-    const qsizetype query = name.indexOf(u'?');
-    const QUrlQuery options(query < 0 ? QString() : name.mid(query + 1));
-    const QString mode = options.queryItemValue(QStringLiteral("mode")).toLower();
-    if (!mode.isEmpty() && mode != u"ro" && mode != u"rw") {
-      return QStringLiteral(
-                 "O modo de abertura \"%1\" não é aceito: a conexão nunca cria um "
-                 "banco de dados.")
-          .arg(Quoted(mode));
-    }
-    path = QUrl::fromPercentEncoding(name.mid(5, query < 0 ? -1 : query - 5).toUtf8());
-    if (path.startsWith(QLatin1String("//"))) {
-      const qsizetype slash = path.indexOf(u'/', 2);  // file://host/path: the host is ignored
-      path = slash < 0 ? QString() : path.mid(slash);
-    }
+// The file an embedded database name opens: a plain path, or a "file:" name written as a path
+// ("file:/var/erp/erp.db", "file:///var/erp/erp.db", percent-encoded). The file is always opened
+// as a plain path, never as a URI: a URI's options (nolock, vfs, immutable, mode, cache, psow,
+// ...) change how the file is locked and written, and two workstations writing one file without
+// its locks corrupt it. So a "file:" name with any option is refused, whatever the option; empty
+// text with the reason when the name is refused.
+QString EmbeddedFilePath(const QString& name, QString* problem) {
+  if (!name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) return name;
+  if (name.contains(u'?') || name.contains(u'#')) {
+    *problem = QStringLiteral(
+                   "O nome do banco de dados \"%1\" traz opções de abertura, que não são "
+                   "aceitas: elas podem desligar as travas ou mudar a forma de gravar o "
+                   "arquivo. Informe só o caminho do arquivo.")
+                   .arg(Quoted(name));
+    return {};
   }
-  if (path.isEmpty() || !QFile::exists(path)) {
+  QString path = QUrl::fromPercentEncoding(name.mid(5).toUtf8());
+  if (path.startsWith(QLatin1String("//"))) {
+    const qsizetype slash = path.indexOf(u'/', 2);
+    const QString host = path.mid(2, slash < 0 ? -1 : slash - 2);
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0) {
+      *problem = QStringLiteral("Banco de dados não encontrado: %1").arg(Quoted(name));
+      return {};
+    }
+    path = slash < 0 ? QString() : path.mid(slash);
+  }
+  if (path == QLatin1String(":memory:") || path.isEmpty()) {
+    *problem =
+        QStringLiteral("Banco de dados não encontrado: %1. A conexão nunca cria um banco de dados.")
+            .arg(Quoted(name));
+    return {};
+  }
+  return path;
+}
+
+// Why an embedded database name cannot be opened, or empty text when it can; *path is then the
+// file to open. The file must exist: opening a connection never makes a database.
+QString EmbeddedFileProblem(const QString& name, QString* path) {
+  QString problem;
+  const QString file = EmbeddedFilePath(name, &problem);
+  if (!problem.isEmpty()) return problem;
+  if (file.isEmpty() || !QFile::exists(file)) {
     return QStringLiteral("Banco de dados não encontrado: %1").arg(Quoted(name));
   }
+  // Absolute, so that no name the driver is handed can read as a URI ("file:..." or ":memory:").
+  *path = QFileInfo(file).absoluteFilePath();
   return {};
 }
 
@@ -509,10 +532,11 @@ void Connection::Open() {
     if (!host_.isEmpty()) db_.setHostName(host_);
     if (port_ > 0) db_.setPort(port_);
   } else {
-    // The file must exist: opening a connection never makes a database, so a missing file is
-    // an error, and a URI may not ask for one to be created (or for a database in memory).
-    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-    const QString problem = EmbeddedFileProblem(database_);
+    // The file must exist (opening a connection never makes a database) and is opened as a
+    // plain path with SQLite's own locking; see EmbeddedFilePath.
+    QString path;
+    const QString problem = EmbeddedFileProblem(database_, &path);
+    db_.setDatabaseName(path);
     if (!problem.isEmpty()) {
       db_ = QSqlDatabase();
       QSqlDatabase::removeDatabase(connectionName_);

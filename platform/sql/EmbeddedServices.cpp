@@ -340,6 +340,19 @@ bool IsCompanyCode(double value) {
   return std::isfinite(value) && value >= 0 && value <= 2147483647.0 && value == std::floor(value);
 }
 
+bool ParseCompanyCode(const QString& text, qint64* code) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  qint64 n = 0;
+  for (const QChar c : t) {
+    if (c < u'0' || c > u'9') return false;
+    n = n * 10 + (c.unicode() - u'0');
+    if (n > 2147483647) return false;  // stops before any overflow, however many digits follow
+  }
+  *code = n;
+  return true;
+}
+
 namespace {
 
 void CallProcedure(const Call& call) {
@@ -350,12 +363,18 @@ void CallProcedure(const Call& call) {
     if (v.isNull()) {
       call.session.company = v;
     } else {
+      // A text is read as strictly as everywhere else a company code is written.
+      qint64 code = 0;
       bool ok = false;
-      const double d = v.toDouble(&ok);
-      if (!ok || !IsCompanyCode(d)) {
-        throw ServiceError("SET_EMPRESA: código de empresa inválido");
+      if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        ok = ParseCompanyCode(v.toString(), &code);
+      } else {
+        const double d = v.toDouble(&ok);
+        ok = ok && IsCompanyCode(d);
+        code = ok ? static_cast<qint64>(d) : 0;
       }
-      call.session.company = QVariant(static_cast<qint64>(d));
+      if (!ok) throw ServiceError("SET_EMPRESA: código de empresa inválido");
+      call.session.company = QVariant(code);
     }
   } else if (n == u"VORTA.SET_NLS_PARAMETERS") {
     // Language, number and date settings are fixed by the embedded database; nothing to set.

@@ -21,6 +21,10 @@ inline constexpr int kBusyTimeoutMilliseconds = 5000;
 // A company code is a whole number from 0 to 2147483647 (not a number, infinite, negative,
 // fractional or larger values are none).
 bool IsCompanyCode(double value);
+// Reads a company code written as text: ASCII digits only, blanks around them allowed, 0 to
+// 2147483647. Any other spelling (a sign, a point or comma, an exponent, too many digits) is none:
+// false.
+bool ParseCompanyCode(const QString& text, qint64* code);
 
 // A database error raised by a service (an unknown sequence, a failed login, ...).
 class ServiceError : public std::runtime_error {

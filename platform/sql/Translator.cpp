@@ -1,6 +1,7 @@
 #include "platform/sql/Translator.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <shared_mutex>
@@ -88,6 +89,9 @@ bool InList(QStringView v, const std::array<std::string_view, N>& words) {
   }
   return false;
 }
+
+// The most arguments one concatenation call is given (PostgreSQL's limit for any function).
+constexpr size_t kMaxConcatArguments = 100;
 
 // Words that end a value expression: a concatenation never extends over them.
 constexpr std::array<std::string_view, 48> kExpressionStops = {
@@ -684,7 +688,35 @@ class StatementRewriter {
       if (Pg()) TypeLoneParameter(v);
       return v;
     };
-    auto wrap = [this](std::vector<std::vector<Token>>& args) {
+    const QString concat = Pg() ? QStringLiteral("CONCAT") : QStringLiteral("ORA_CONCAT");
+    auto call = [&](std::vector<std::vector<Token>>::iterator from,
+                    std::vector<std::vector<Token>>::iterator to) {
+      std::vector<Token> v;
+      v.push_back(Made(TokenKind::Word, concat));
+      v.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
+      for (auto it = from; it != to; ++it) {
+        if (it != from) {
+          v.push_back(Made(TokenKind::Punct, QStringLiteral(",")));
+          v.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
+        }
+        v.insert(v.end(), it->begin(), it->end());
+      }
+      v.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      return v;
+    };
+    auto wrap = [&](std::vector<std::vector<Token>>& args) {
+      // A function takes at most 100 arguments on PostgreSQL (and 127 on SQLite): a longer chain
+      // is concatenated in groups, whose results are concatenated in turn. Concatenation is
+      // associative and both skip nulls, so the result is the same.
+      while (args.size() > kMaxConcatArguments) {
+        std::vector<std::vector<Token>> groups;
+        for (size_t k = 0; k < args.size(); k += kMaxConcatArguments) {
+          const size_t end = std::min(args.size(), k + kMaxConcatArguments);
+          groups.push_back(call(args.begin() + static_cast<std::ptrdiff_t>(k),
+                                args.begin() + static_cast<std::ptrdiff_t>(end)));
+        }
+        args = std::move(groups);
+      }
       std::vector<Token> v;
       // PostgreSQL's CONCAT skips nulls as Oracle's || does; an all-null or empty result is
       // null in Oracle, hence the NULLIF.
@@ -692,17 +724,8 @@ class StatementRewriter {
         v.push_back(Made(TokenKind::Word, QStringLiteral("NULLIF")));
         v.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
       }
-      v.push_back(
-          Made(TokenKind::Word, Pg() ? QStringLiteral("CONCAT") : QStringLiteral("ORA_CONCAT")));
-      v.push_back(Made(TokenKind::Punct, QStringLiteral("(")));
-      for (size_t k = 0; k < args.size(); ++k) {
-        if (k > 0) {
-          v.push_back(Made(TokenKind::Punct, QStringLiteral(",")));
-          v.push_back(Made(TokenKind::Space, QStringLiteral(" ")));
-        }
-        v.insert(v.end(), args[k].begin(), args[k].end());
-      }
-      v.push_back(Made(TokenKind::Punct, QStringLiteral(")")));
+      const std::vector<Token> whole = call(args.begin(), args.end());
+      v.insert(v.end(), whole.begin(), whole.end());
       if (Pg()) {
         v.push_back(Made(TokenKind::Punct, QStringLiteral(",")));
         v.push_back(Made(TokenKind::Space, QStringLiteral(" ")));

@@ -27,15 +27,18 @@ bool Guarded(const std::function<void()>& fn);
 //   connect(button, &QToolButton::clicked, this, GuardedSlot([this] { Grava(); }));
 template <typename F>
 auto GuardedSlot(F fn) {
-  return [fn = std::move(fn)](auto&&... args) {
-    Guarded([&] {
-      if constexpr (std::is_invocable_v<F&, decltype(args)...>) {
-        fn(std::forward<decltype(args)>(args)...);
-      } else {
-        fn();
-      }
-    });
-  };
+  // Chosen here, where F is known, not inside the returned lambda: there a call of fn that does
+  // not depend on the arguments is checked whatever the branch (clang refuses it). The lambda
+  // for a slot with parameters is callable only with arguments fn takes, as Qt's connect
+  // expects when it counts them.
+  if constexpr (std::is_invocable_v<const F&>) {
+    return [fn = std::move(fn)](auto&&...) { Guarded([&] { fn(); }); };
+  } else {
+    return [fn = std::move(fn)](
+        auto&&... args) requires std::is_invocable_v<const F&, decltype(args)...> {
+      Guarded([&] { fn(std::forward<decltype(args)>(args)...); });
+    };
+  }
 }
 
 // The application object of the programs of this system: every event is delivered through the

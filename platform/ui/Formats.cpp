@@ -20,17 +20,34 @@ QString PlainNumber(double v) {
   return l.toString(v, 'g', 15);
 }
 
+// A number held as text by a stored value: as the database writes it (a decimal point), or as
+// the screen shows it.
 bool TryNumber(const QString& text, double* out) {
-  bool ok = false;
-  const QString t = text.trimmed();
-  if (t.isEmpty()) return false;
-  double d = Brazil().toDouble(t, &ok);
-  if (!ok) d = QLocale::c().toDouble(t, &ok);
-  if (ok) *out = d;
-  return ok;
+  return ReadNumberText(text, NumberNotation::DecimalPoint, out) ||
+         ReadNumberText(text, NumberNotation::PtBr, out);
 }
 
 }  // namespace
+
+bool ReadNumberText(const QString& text, NumberNotation notation, double* out) {
+  const QString t = text.trimmed();
+  // The whole text is one number: a sign, the whole part, the fraction; no exponent, no blanks
+  // inside, nothing after. In pt-BR the point only groups thousands, and then every group after
+  // the first has exactly three digits ("1.234.567,5"); a point anywhere else ("1.5", "1234.5")
+  // would be read one way by some and another way by others, so it is refused.
+  static const QRegularExpression ptBr(
+      QStringLiteral("^[+-]?(\\d+|\\d{1,3}(?:\\.\\d{3})+)?(?:,(\\d+))?$"));
+  static const QRegularExpression point(QStringLiteral("^[+-]?(\\d+)?(?:\\.(\\d+))?$"));
+  const auto m = (notation == NumberNotation::PtBr ? ptBr : point).match(t);
+  if (!m.hasMatch() || (m.capturedLength(1) == 0 && m.capturedLength(2) == 0)) return false;
+  QByteArray plain = t.toLatin1();
+  if (notation == NumberNotation::PtBr) plain.replace('.', "").replace(',', '.');
+  bool ok = false;
+  const double d = plain.toDouble(&ok);
+  if (!ok || !std::isfinite(d)) return false;
+  *out = d;
+  return true;
+}
 
 QString InvalidTimeMessage() {
   return QStringLiteral("Atenção! Hora Inválida. Por favor verifique.");
@@ -70,8 +87,14 @@ db::Value ParseNumberText(const QString& text, const QString& displayFormat) {
   const QString prefix = displayFormat.left(start).trimmed();
   if (!prefix.isEmpty() && t.startsWith(prefix)) t = t.mid(prefix.size()).trimmed();
   double d = 0;
-  if (t.isEmpty() || !TryNumber(t, &d) || !std::isfinite(d)) {
-    throw db::ConversionError(QStringLiteral("'%1' não é um valor numérico válido.").arg(text));
+  if (!ReadNumberText(t, NumberNotation::PtBr, &d)) {
+    QString message = QStringLiteral("'%1' não é um valor numérico válido.").arg(text);
+    if (t.contains(u'.') && !t.contains(u',')) {
+      message += QStringLiteral(
+          " Os decimais são separados por vírgula e o ponto só separa "
+          "milhares (1.234,5).");
+    }
+    throw db::ConversionError(message);
   }
   return db::Value(d);
 }
@@ -91,15 +114,17 @@ QTime ParseTimeText(const QString& text, bool* ok) {
   *ok = false;
   QString t = text.trimmed();
   t.replace(QLatin1Char('_'), QLatin1Char('0')).replace(QLatin1Char(' '), QLatin1Char('0'));
-  const int colon = t.indexOf(QLatin1Char(':'));
-  if (colon < 0) return {};
-  bool okH = false;
-  bool okM = false;
-  const int h = t.left(colon).toInt(&okH);
-  const int m = t.mid(colon + 1, 2).toInt(&okM);
-  if (!okH || !okM || h < 0 || h > 23 || m < 0 || m > 59) return {};
+  // hh:mm[:ss] and nothing after: the hour and the minutes of one or two digits (an input mask
+  // may leave one out), the seconds of two.
+  static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{2}))?$"));
+  const auto m = time.match(t);
+  if (!m.hasMatch()) return {};
+  const int h = m.captured(1).toInt();
+  const int min = m.captured(2).toInt();
+  const int s = m.capturedLength(3) > 0 ? m.captured(3).toInt() : 0;
+  if (h > 23 || min > 59 || s > 59) return {};
   *ok = true;
-  return QTime(h, m);
+  return QTime(h, min, s);
 }
 
 double TimeToFraction(const QTime& time) {

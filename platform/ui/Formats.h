@@ -20,15 +20,23 @@ QString DisplayTextOf(const db::Field& field, const QString& displayFormat = {})
 // with a decimal comma and no thousands separators, dates as dd/mm/yyyy).
 QString EditTextOf(const db::Field& field, const QString& editFormat = {});
 
-// Reads a number typed in pt-BR ("1.234,5", "1234,5"; with the literal prefix of the display
+// How a number text writes its decimals: pt-BR (a decimal comma, points only between groups of
+// three digits: "1.234,5", "1.234", "1234,5") or with a decimal point and no grouping ("1234.5",
+// as stored values and earlier export files write them).
+enum class NumberNotation { PtBr, DecimalPoint };
+// Reads one number written so, blanks around it allowed; false for anything else (an exponent,
+// "1.5" in pt-BR, a text after the number, a value beyond what a double holds).
+bool ReadNumberText(const QString& text, NumberNotation notation, double* out);
+
+// Reads a number typed in pt-BR, as ReadNumberText does (with the literal prefix of the display
 // format, "R$10,00", when the format is given). Empty text is null. Anything else throws
 // ConversionError with a message for the user.
 db::Value ParseNumberText(const QString& text, const QString& displayFormat = {});
 // Reads "dd/mm/yyyy" (with an optional " hh:mm[:ss]"). Text without any digit is null; a date
 // that does not exist throws ConversionError.
 db::Value ParseDateText(const QString& text);
-// Reads "hh:mm" (blanks of an input mask read as 0). ok is false for hours above 23 or minutes
-// above 59, or text that is not a time.
+// Reads "hh:mm" or "hh:mm:ss" and nothing after (blanks of an input mask read as 0). ok is false
+// for hours above 23, minutes or seconds above 59, or text that is not a time.
 QTime ParseTimeText(const QString& text, bool* ok);
 
 // Times of day as fractions of a day.

@@ -173,6 +173,34 @@ const Semantics kSemantics[] = {
     {"rights: null counts as 0", "SELECT NVL(vorta.pkg_vorta.get_NO_UPDATE,0) FROM DUAL", "0"},
 };
 
+// PostgreSQL's CONCAT takes at most 100 arguments: a longer || chain still runs, whole.
+TEST(PostgresDatabase, LongConcatenationChainsRun) {
+  ERP_REQUIRE_POSTGRES();
+  PostgresTestServer server;
+  auto c = server.Connect();
+  for (int n : {100, 101, 150, 10001}) {
+    SCOPED_TRACE(n);
+    QStringList operands;
+    QString expected;
+    for (int k = 0; k < n; ++k) {
+      if (k % 7 == 3) {
+        operands << QStringLiteral("NULL");
+      } else {
+        operands << QStringLiteral("'%1'").arg(k % 10);
+        expected += QString::number(k % 10);
+      }
+    }
+    EXPECT_EQ(Text(One(*c, QStringLiteral("SELECT ") + operands.join(QStringLiteral(" || ")) +
+                               QStringLiteral(" FROM DUAL"))),
+              expected);
+  }
+  QStringList nulls;
+  for (int k = 0; k < 150; ++k) nulls << QStringLiteral("NULL");
+  EXPECT_TRUE(One(*c, QStringLiteral("SELECT ") + nulls.join(QStringLiteral(" || ")) +
+                          QStringLiteral(" FROM DUAL"))
+                  .IsNull());
+}
+
 TEST(PostgresDatabase, GivesOracleAnswersToTheModulesSql) {
   ERP_REQUIRE_POSTGRES();
   PostgresTestServer server;

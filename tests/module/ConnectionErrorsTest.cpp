@@ -69,8 +69,36 @@ TEST(ConnectionErrors, SayWhetherTheDatabaseOrTheLoginFailed) {
     EXPECT_NE(OpenError(name, db.User(), db.Password()), QStringLiteral("<aberta>"));
     EXPECT_FALSE(QFile::exists(missing));
   }
-  EXPECT_EQ(OpenError(QStringLiteral("file:%1?mode=rw").arg(db.Path()), db.User(), db.Password()),
+  // A file: name is a path; any option of a URI (which could turn off the file's locks or change
+  // how it is written) is refused, on an existing file too, and the file is left untouched.
+  EXPECT_EQ(OpenError(QStringLiteral("file:%1").arg(db.Path()), db.User(), db.Password()),
             QStringLiteral("<aberta>"));
+  EXPECT_EQ(
+      OpenError(QStringLiteral("file://localhost%1").arg(db.Path()), db.User(), db.Password()),
+      QStringLiteral("<aberta>"));
+  const QByteArray before = [&] {
+    QFile f(db.Path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  for (const char* options :
+       {"?nolock=1", "?vfs=unix-none", "?immutable=1", "?mode=rw", "?mode=ro", "?mode=memory",
+        "?cache=shared", "?psow=0", "?modeof=/etc/passwd", "?", "#x", "?nolock=0&mode=rw"}) {
+    SCOPED_TRACE(options);
+    for (const QString& prefix : {QStringLiteral("file:"), QStringLiteral("FILE://")}) {
+      const QString name = prefix + db.Path() + QString::fromLatin1(options);
+      EXPECT_TRUE(OpenError(name, db.User(), db.Password()).contains(u"opções de abertura"))
+          << OpenError(name, db.User(), db.Password()).toStdString();
+    }
+  }
+  {
+    QFile f(db.Path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+  }
+  // A plain path is never read as a URI: a file named like one is just that file.
+  const QString literal = dir.filePath(QStringLiteral("x.db?nolock=1"));
+  ASSERT_TRUE(QFile::copy(db.Path(), literal));
+  EXPECT_EQ(OpenError(literal, db.User(), db.Password()), QStringLiteral("<aberta>"));
   // A huge name comes back by its beginning only.
   const QString huge(1'000'000, u'x');
   EXPECT_LT(OpenError(huge, db.User(), db.Password()).size(), 1000);

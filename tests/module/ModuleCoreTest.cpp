@@ -7,11 +7,13 @@
 #include <QFile>
 
 #include <QDir>
+#include <limits>
 
 #include "globals/Funcoes.h"
 #include "globals/Global_Library.h"
 #include "module/screen/ExibeTela.h"
 #include "platform/db/Errors.h"
+#include "platform/sql/EmbeddedServices.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/TempDatabase.h"
 
@@ -70,12 +72,68 @@ TEST_F(ModuleTest, DefaultCompanySetsTheConnectionsCompany) {
     QString line;
     qint64 company;
   };
-  for (const Case& c : {Case{"", 0}, Case{"DEFAULT COMPANY=", 0}, Case{"DEFAULT COMPANY=abc", 0},
-                        Case{"DEFAULT COMPANY=2", 2}}) {
+  for (const Case& c :
+       {Case{"", 0}, Case{"DEFAULT COMPANY=", 0}, Case{"DEFAULT COMPANY=abc", 0},
+        Case{"DEFAULT COMPANY=2", 2}, Case{"DEFAULT COMPANY= 3 ", 3},
+        Case{"DEFAULT COMPANY=0002", 2}, Case{"DEFAULT COMPANY=2147483647", 2147483647}}) {
     Connect(c.line);
     EXPECT_EQ(RetornaEmpresa(), c.company) << c.line.toStdString();
     delete Global_Library;
     Global_Library = nullptr;
+  }
+}
+
+// A company code is written plainly or not at all: whatever spells a number some other way, or
+// one beyond the range, fails the connection with a message and never becomes company 0.
+TEST_F(ModuleTest, DefaultCompanyOutOfRangeOrOddlySpelledIsRefused) {
+  const QString refused[] = {"1e400",      "1e300",
+                             "1e2",        QString(300, u'9'),
+                             "2147483648", "99999999999999999999",
+                             "-1",         "+1",
+                             "2,5",        "1.000",
+                             "0x10",       "inf",
+                             "nan",        "3 4",
+                             "12abc",      "\u0663"};
+  for (const QString& text : refused) {
+    SCOPED_TRACE(text.left(20).toStdString());
+    try {
+      Connect(QStringLiteral("DEFAULT COMPANY=") + text);
+      ADD_FAILURE() << "connected as company " << RetornaEmpresa();
+    } catch (const erp::db::DatabaseError& e) {
+      EXPECT_NE(std::string(e.what()).find("Código de empresa inválido"), std::string::npos)
+          << e.what();
+    }
+    delete Global_Library;
+    Global_Library = nullptr;
+  }
+}
+
+TEST(CompanyCodeText, DigitsOnlyWithinRange) {
+  struct Case {
+    QString text;
+    bool ok;
+    qint64 code;
+  };
+  const Case cases[] = {
+      {"0", true, 0},
+      {" 17\t", true, 17},
+      {"2147483647", true, 2147483647},
+      {"00000000000000000042", true, 42},
+      {"2147483648", false, 0},
+      {QString(300, u'9'), false, 0},
+      {"1e3", false, 0},
+      {"-0", false, 0},
+      {"1.0", false, 0},
+      {"", false, 0},
+      {"  ", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.left(20).toStdString());
+    qint64 code = -1;
+    EXPECT_EQ(erp::sql::ParseCompanyCode(c.text, &code), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(code, c.code);
+    }
   }
 }
 
@@ -117,12 +175,28 @@ TEST(RolePasswordFile, AFileOthersMayChangeIsRefused) {
 TEST_F(ModuleTest, TheSessionCompanyRoutineRefusesWhatIsNoCompanyCode) {
   Connect(QStringLiteral("DEFAULT COMPANY=1"));
   auto& c = Global_Library->DBXConnection;
-  for (double company : {1.5, -2.0, 1e300}) {
+  for (double company : {1.5, -2.0, 1e300, std::numeric_limits<double>::infinity()}) {
     erp::db::ParamList p;
     p.Set(QStringLiteral("e"), company);
     EXPECT_THROW(c.Execute(QStringLiteral("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:e); END;"), p),
                  erp::db::DatabaseError)
         << company;
+  }
+  // A text is read as strictly as "DEFAULT COMPANY".
+  for (const char* company : {"1e400", "1e2", "2,5", " 2147483648", "-1"}) {
+    erp::db::ParamList p;
+    p.Set(QStringLiteral("e"), QString::fromLatin1(company));
+    EXPECT_THROW(c.Execute(QStringLiteral("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:e); END;"), p),
+                 erp::db::DatabaseError)
+        << company;
+  }
+  {
+    erp::db::ParamList p;
+    p.Set(QStringLiteral("e"), QStringLiteral("2"));
+    c.Execute(QStringLiteral("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:e); END;"), p);
+    EXPECT_EQ(RetornaEmpresa(), 2);
+    p.Set(QStringLiteral("e"), 1.0);
+    c.Execute(QStringLiteral("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:e); END;"), p);
   }
   EXPECT_EQ(RetornaEmpresa(), 1);
   delete Global_Library;

@@ -68,7 +68,8 @@ TEST_F(CompanyCodeTest, SetEmpresaRefusesWhatIsNoCompanyCode) {
 }
 
 TEST_F(CompanyCodeTest, DefaultCompanyThatIsNoCompanyCodeFailsTheConnection) {
-  for (const char* company : {"1e300", "-3", "2,5", "inf", "nan"}) {
+  for (const char* company : {"1e300", "1e400", "-3", "2,5", "inf", "nan", "2147483648",
+                              "999999999999999999999999999999999999999999999999999999999999"}) {
     SCOPED_TRACE(company);
     EXPECT_EQ(
         exports->DBSyncXE(nullptr, nullptr, Settings(QString::fromLatin1(company)).constData()),

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <utility>
@@ -157,6 +158,33 @@ TEST_F(OracleDb, ExpressionsGiveOraclesResults) {
               QString::fromUtf8(row.expected))
         << lastError_.toStdString();
   }
+}
+
+// A chain longer than one call may take (SQLite takes 127 arguments, PostgreSQL 100) still
+// concatenates every operand in order, nulls skipped, all-null still null.
+TEST_F(OracleDb, LongConcatenationChainsKeepEveryOperand) {
+  for (int n : {99, 100, 101, 150, 10001}) {
+    SCOPED_TRACE(n);
+    QStringList operands;
+    QString expected;
+    for (int k = 0; k < n; ++k) {
+      if (k % 7 == 3) {
+        operands << QStringLiteral("NULL");
+      } else {
+        operands << QStringLiteral("'%1'").arg(k % 10);
+        expected += QString::number(k % 10);
+      }
+    }
+    EXPECT_EQ(One(QStringLiteral("SELECT ") + operands.join(QStringLiteral(" || ")) +
+                  QStringLiteral(" FROM DUAL")),
+              expected)
+        << lastError_.toStdString();
+  }
+  QStringList nulls;
+  for (int k = 0; k < 150; ++k) nulls << QStringLiteral("NULL");
+  EXPECT_EQ(One(QStringLiteral("SELECT ") + nulls.join(QStringLiteral(" || ")) +
+                QStringLiteral(" FROM DUAL")),
+            kNull);
 }
 
 TEST_F(OracleDb, InvalidNumbersAreErrors) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/EditBinding.h"
 #include "platform/ui/FocusNavigation.h"
+#include "platform/ui/Formats.h"
 #include "platform/ui/MemoBinding.h"
 #include "platform/ui/TimeDateBindings.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -54,6 +55,119 @@ TEST_F(EditTest, NumberShowsDisplayFormatAndEditsThePlainText) {
     delete binding;
   }
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// One reading of numbers: in pt-BR the point only separates thousands (groups of exactly three
+// digits), the comma the decimals; the decimal-point form is the stored values' and old files'.
+TEST(NumberText, OneStrictReadingPerNotation) {
+  struct Case {
+    const char* text;
+    bool ptBrOk;
+    double ptBr;
+    bool pointOk;
+    double point;
+  };
+  const Case cases[] = {
+      {"1234", true, 1234, true, 1234},
+      {" -12,5 ", true, -12.5, false, 0},
+      {"1.234", true, 1234, true, 1.234},
+      {"1.234.567,25", true, 1234567.25, false, 0},
+      {"+0,125", true, 0.125, false, 0},
+      {",5", true, 0.5, false, 0},
+      {"1.5", false, 0, true, 1.5},
+      {"1234.5", false, 0, true, 1234.5},
+      {"12.34", false, 0, true, 12.34},
+      {"1.2345", false, 0, true, 1.2345},
+      {"1234.567", false, 0, true, 1234.567},
+      {"1.234.5", false, 0, false, 0},
+      {"1,234.5", false, 0, false, 0},
+      {".234", false, 0, true, 0.234},
+      {"1.234,", false, 0, false, 0},
+      {"1,2,3", false, 0, false, 0},
+      {"1e5", false, 0, false, 0},
+      {"1 234", false, 0, false, 0},
+      {"12a", false, 0, false, 0},
+      {"inf", false, 0, false, 0},
+      {"nan", false, 0, false, 0},
+      {"0x10", false, 0, false, 0},
+      {"-", false, 0, false, 0},
+      {",", false, 0, false, 0},
+      {"", false, 0, false, 0},
+      {"\u0661\u0662", false, 0, false, 0},  // digits of another script
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double d = -1;
+    EXPECT_EQ(ReadNumberText(QString::fromUtf8(c.text), NumberNotation::PtBr, &d), c.ptBrOk);
+    if (c.ptBrOk) {
+      EXPECT_DOUBLE_EQ(d, c.ptBr);
+    }
+    EXPECT_EQ(ReadNumberText(QString::fromUtf8(c.text), NumberNotation::DecimalPoint, &d),
+              c.pointOk);
+    if (c.pointOk) {
+      EXPECT_DOUBLE_EQ(d, c.point);
+    }
+    if (c.ptBrOk) {
+      EXPECT_DOUBLE_EQ(ParseNumberText(QString::fromUtf8(c.text)).AsFloat(), c.ptBr);
+    } else if (*c.text != 0) {
+      EXPECT_THROW(ParseNumberText(QString::fromUtf8(c.text)), db::ConversionError);
+    }
+  }
+  // Beyond a double: refused, never infinite; a long number within it is read.
+  double huge = 0;
+  EXPECT_FALSE(ReadNumberText(QString(400, u'9'), NumberNotation::PtBr, &huge));
+  EXPECT_DOUBLE_EQ(ParseNumberText(QString(300, u'9')).AsFloat(), 1e300);
+  // The display format's prefix, and a point-decimal that says how to write it.
+  EXPECT_DOUBLE_EQ(
+      ParseNumberText(QStringLiteral("R$1.234,50"), QStringLiteral("R$#,##0.00")).AsFloat(),
+      1234.5);
+  try {
+    ParseNumberText(QStringLiteral("1.5"));
+    ADD_FAILURE() << "1.5 read";
+  } catch (const db::ConversionError& e) {
+    EXPECT_NE(std::string(e.what()).find("separados por vírgula"), std::string::npos) << e.what();
+  }
+}
+
+// hh:mm[:ss], each part within range, nothing after.
+TEST(TimeText, HoursMinutesAndSecondsWithinRange) {
+  struct Case {
+    const char* text;
+    bool ok;
+    QTime time;
+  };
+  const Case cases[] = {
+      {"12:30", true, QTime(12, 30)},
+      {" 7:05 ", true, QTime(7, 5)},
+      {"23:59:59", true, QTime(23, 59, 59)},
+      {"00:00:00", true, QTime(0, 0)},
+      {"1_:3_", true, QTime(10, 30)},  // an input mask's blanks
+      {"12:3", true, QTime(12, 3)},
+      {"12:345", false, {}},
+      {"12:30:99", false, {}},
+      {"12:30:60", false, {}},
+      {"12:60", false, {}},
+      {"24:00", false, {}},
+      {"123:00", false, {}},
+      {"12:30:5", false, {}},
+      {"12:30:00:00", false, {}},
+      {"12:30x", false, {}},
+      {"-1:30", false, {}},
+      {"+1:30", false, {}},
+      {":30", false, {}},
+      {"12:", false, {}},
+      {"1230", false, {}},
+      {"", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    bool ok = !c.ok;
+    const QTime t = ParseTimeText(QString::fromUtf8(c.text), &ok);
+    EXPECT_EQ(ok, c.ok);
+    if (c.ok) {
+      EXPECT_EQ(t, c.time);
+    }
+  }
 }
 
 TEST_F(EditTest, LetterInNumberFieldIsRefusedAndKeepsTheFocus) {
