@@ -137,7 +137,20 @@ TEST_F(ModuleExportsTest, CallsFromInsideTheModalScreenLeaveTheModuleWhole) {
     messageInside = QString::fromUtf8(module.ErpUltimoErro());
     libExitInside = module.LibExit();
   });
+  // A LibExit that leaves the screen open would leave the test waiting: the screen is closed here
+  // then, and the screen still open is reported.
+  bool leftOpen = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      leftOpen = true;
+      modal->close();
+    }
+  });
+  watchdog.start(10000);
   EXPECT_EQ(module.Ex_F_ParametrosVenda(nullptr, 1), 0);
+  EXPECT_FALSE(leftOpen) << "LibExit left the modal screen open";
   EXPECT_STREQ(module.ErpUltimoErro(), "");
   EXPECT_TRUE(openInside);
   EXPECT_EQ(setEmpresaInside, -1);
