@@ -1,6 +1,9 @@
 // erphost: stands in for the ERP's host application. Loads the module library at run time, hands
 // it the connection settings, names the company, shows the screen and releases the module.
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibrary>
@@ -44,6 +47,12 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A crash leaves no core file: the memory holds the database password, the role password and
+  // the rows shown. The program sets it for itself; the module never changes process-wide
+  // settings of the host that loads it.
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   // --help must work without a display.
   for (int i = 1; i < argc; ++i) {
     if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {

@@ -4,6 +4,7 @@
 #include "module/exports/ParametrosVenda.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLocale>
 #include <QPointer>
 #include <cstdlib>
@@ -30,6 +31,49 @@ char applicationName[] = "ParametrosVenda";
 char* applicationArgv[] = {applicationName, nullptr};
 // Screens shown without waiting: they stay open until LibExit.
 std::vector<QPointer<TF_ParametrosVenda>> openScreens;
+// Exports do not nest. A host whose own loop goes on inside the module's modal screen (its timers,
+// its requests) can call an export while another is still running: LibExit then closes the
+// module's modal windows and leaves the release to the moment the outer export returns, when no
+// window, data set or loop of the module is on the stack any more; any other export is refused.
+bool exportRunning = false;
+bool releaseWhenDone = false;
+
+// Screens first (their data sets use the connection released after them), then the search dialog
+// and the global data module.
+void ReleaseModule() {
+  for (auto& screen : openScreens) delete screen.data();
+  openScreens.clear();
+  if (auto* search = F_PesquisaGlobalXE) {
+    F_PesquisaGlobalXE = nullptr;
+    delete search;
+  }
+  if (auto* library = Global_Library) {
+    Global_Library = nullptr;
+    delete library;
+  }
+}
+
+// All of the above, then the window layer the module started.
+void Release() {
+  ReleaseModule();
+  ownApplication.reset();
+}
+
+// Ends the loops of every modal window open (the modal screen and anything it opened above it):
+// each loop returns once the call that runs in it has returned.
+void CloseModalWindows() {
+  if (QApplication::instance() == nullptr) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && dialog->isVisible() && dialog->isModal()) dialog->done(QDialog::Rejected);
+  }
+  for (auto& screen : openScreens) {
+    if (screen) screen->hide();
+  }
+}
+
+template <typename F>
+int ExportBody(F&& body);
 
 // A host that ends (or unloads the module) without LibExit: what the module made is released while
 // the window layer and Qt's process-wide objects still exist. Handlers of the end of the process
@@ -38,8 +82,11 @@ std::vector<QPointer<TF_ParametrosVenda>> openScreens;
 // again at the end of every export, and the last one, registered after everything the module's
 // work made, releases; the earlier ones find nothing left. A host whose own window layer is
 // already gone leaves the module's objects to the end of the process: releasing widgets without
-// it would crash, and the database keeps what was committed either way.
+// it would crash, and the database keeps what was committed either way. A host that ends from
+// inside an export (its timer calls exit() in the modal screen) leaves them too: the loops on the
+// stack never return to find their windows gone.
 void ReleaseAtExit() {
+  if (exportRunning) return;
   if (Global_Library == nullptr && !ownApplication) return;
   if (QCoreApplication::instance() == nullptr) {
     openScreens.clear();
@@ -47,7 +94,12 @@ void ReleaseAtExit() {
     Global_Library = nullptr;
     return;
   }
-  LibExit();
+  ExportBody(ReleaseModule);
+  // The window layer the module started stays: the host's own loop may have had Qt make
+  // process-wide objects after the last export (fonts, the platform's services), whose end
+  // handlers, registered after this one, have already run; the application object's own end
+  // would call into them. The process ends either way.
+  (void)ownApplication.release();
 }
 
 void RegisterReleaseAtExit() {
@@ -75,13 +127,17 @@ void RequireConnected() {
   }
 }
 
+// The message is set by the call that ends: one that succeeds leaves it empty even when a call
+// refused inside it (from the host's loop) set one meanwhile.
 template <typename F>
 int ExportBody(F&& body) {
   lastError.clear();
   try {
     body();
+    lastError.clear();
     return 0;
   } catch (const erp::db::SilentAbort&) {
+    lastError.clear();
     return 0;  // the check that stopped has already told the user
   } catch (const std::exception& e) {
     lastError = erp::ui::ErrorText(e).toStdString();
@@ -92,8 +148,24 @@ int ExportBody(F&& body) {
 }
 
 template <typename F>
-int Export(F&& body) {
+int Export(const char* name, F&& body) {
+  if (exportRunning) {
+    lastError = QStringLiteral(
+                    "%1 não pode ser chamada enquanto a tela \"Parâmetros Módulo de "
+                    "Vendas\" está aberta em modo modal; feche-a antes (LibExit a fecha).")
+                    .arg(QLatin1String(name))
+                    .toStdString();
+    return -1;
+  }
+  exportRunning = true;
   const int result = ExportBody(std::forward<F>(body));
+  exportRunning = false;
+  if (releaseWhenDone) {
+    releaseWhenDone = false;
+    const std::string message = lastError;
+    ExportBody(Release);
+    if (result != 0) lastError = message;
+  }
   RegisterReleaseAtExit();
   return result;
 }
@@ -108,7 +180,7 @@ __attribute__((constructor)) void ModuleLoad() {
 }  // namespace
 
 ERP_EXPORT int DBSyncXE(void* /*reservado1*/, void* /*reservado2*/, const char* configuracao) {
-  return Export([&] {
+  return Export("DBSyncXE", [&] {
     EnsureWindowLayer();
     const QString settings = configuracao ? QString::fromUtf8(configuracao) : QString();
     auto& connection = Global_Library->DBXConnection;
@@ -119,7 +191,7 @@ ERP_EXPORT int DBSyncXE(void* /*reservado1*/, void* /*reservado2*/, const char* 
 }
 
 ERP_EXPORT int SetEmpresa(double empresa) {
-  return Export([&] {
+  return Export("SetEmpresa", [&] {
     EnsureWindowLayer();
     RequireConnected();
     if (!erp::module::CodigoEmpresaValido(empresa)) {
@@ -134,7 +206,7 @@ ERP_EXPORT int SetEmpresa(double empresa) {
 }
 
 ERP_EXPORT int Ex_F_ParametrosVenda(void* /*reservado*/, int modal) {
-  return Export([&] {
+  return Export("Ex_F_ParametrosVenda", [&] {
     EnsureWindowLayer();
     RequireConnected();
     auto* screen = new TF_ParametrosVenda(&Global_Library->DBXConnection);
@@ -154,20 +226,15 @@ ERP_EXPORT int Ex_F_ParametrosVenda(void* /*reservado*/, int modal) {
 }
 
 ERP_EXPORT int LibExit(void) {
-  return Export([] {
-    // Screens still open go first: their data sets use the connection released below.
-    for (auto& screen : openScreens) delete screen.data();
-    openScreens.clear();
-    if (auto* search = F_PesquisaGlobalXE) {
-      F_PesquisaGlobalXE = nullptr;
-      delete search;
-    }
-    if (auto* library = Global_Library) {
-      Global_Library = nullptr;
-      delete library;
-    }
-    ownApplication.reset();
-  });
+  if (exportRunning) {
+    // Inside the modal screen: its loop, and the export that runs it, must return before anything
+    // they use is released.
+    CloseModalWindows();
+    releaseWhenDone = true;
+    lastError.clear();
+    return 0;
+  }
+  return Export("LibExit", Release);
 }
 
 ERP_EXPORT const char* ErpUltimoErro(void) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -115,6 +116,49 @@ TEST_F(ModuleExportsTest, TheLastErrorIsEmptyAfterACallThatSucceeds) {
     ASSERT_EQ(c.succeeds(), 0) << module.ErpUltimoErro();
     EXPECT_STREQ(module.ErpUltimoErro(), "");
   }
+  EXPECT_EQ(module.LibExit(), 0);
+}
+
+// A host with a window layer of its own whose timer calls the module while the modal screen is
+// open: another export is refused with a message and changes nothing; LibExit closes the screen,
+// and the release waits until the modal call has returned (0, with no message left over).
+TEST_F(ModuleExportsTest, CallsFromInsideTheModalScreenLeaveTheModuleWhole) {
+  ModuleLibrary module;
+  ASSERT_TRUE(module.loaded);
+  const QByteArray settings = Settings(db, db.Password());
+  ASSERT_EQ(module.DBSyncXE(nullptr, nullptr, settings.constData()), 0) << module.ErpUltimoErro();
+  bool openInside = false;
+  int setEmpresaInside = 0;
+  QString messageInside;
+  int libExitInside = -2;
+  QTimer::singleShot(200, [&] {
+    openInside = ScreenOpen();
+    setEmpresaInside = module.SetEmpresa(2);
+    messageInside = QString::fromUtf8(module.ErpUltimoErro());
+    libExitInside = module.LibExit();
+  });
+  // A LibExit that leaves the screen open would leave the test waiting: the screen is closed here
+  // then, and the screen still open is reported.
+  bool leftOpen = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      leftOpen = true;
+      modal->close();
+    }
+  });
+  watchdog.start(10000);
+  EXPECT_EQ(module.Ex_F_ParametrosVenda(nullptr, 1), 0);
+  EXPECT_FALSE(leftOpen) << "LibExit left the modal screen open";
+  EXPECT_STREQ(module.ErpUltimoErro(), "");
+  EXPECT_TRUE(openInside);
+  EXPECT_EQ(setEmpresaInside, -1);
+  EXPECT_TRUE(messageInside.contains(QStringLiteral("SetEmpresa"))) << messageInside.toStdString();
+  EXPECT_EQ(libExitInside, 0);
+  EXPECT_FALSE(ScreenOpen());
+  // Released when the modal call returned: the connection is gone.
+  EXPECT_EQ(module.SetEmpresa(1), -1);
   EXPECT_EQ(module.LibExit(), 0);
 }
 

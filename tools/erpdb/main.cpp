@@ -14,6 +14,8 @@
 //
 // Errors go to standard error, with a non-zero exit status. Passwords are never echoed or printed.
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -179,6 +181,11 @@ int RunSql(const QString& file, const QString& user) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A crash leaves no core file: the memory holds the passwords read from standard input and the
+  // environment. Set before anything is read.
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 3) return Usage();
