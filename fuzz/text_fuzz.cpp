@@ -15,8 +15,8 @@
 #include "globals/Global_Library.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Formats.h"
 #include "platform/sql/EmbeddedServices.h"
+#include "platform/ui/Formats.h"
 
 namespace {
 
