@@ -133,12 +133,10 @@ TEST(PostgresServerRights, APlainLoginIsRefusedWhatTheModuleWouldNotDoForIt) {
     Refusal refusal;
   };
   const Attempt attempts[] = {
-      {"change the row of a company not permitted", &login,
-       "UPDATE vorta_ven.parametros SET percentual_limite_troca = 99 WHERE codigo_empresa = 3",
-       Refusal::NoRow},
-      {"read the integration password of a company not permitted", &login,
-       "SELECT senha_safe_trace FROM vorta_ven.parametros WHERE codigo_empresa = 3",
-       Refusal::NoRow},
+      // The parameter row of a company not permitted stays readable and changeable: the save
+      // keeps the shared jobs in step across every company (see 60_direitos.sql).
+      {"remove the row of a company not permitted", &login,
+       "DELETE FROM vorta_ven.parametros WHERE codigo_empresa = 3", Refusal::NoRow},
       {"move a permitted row to a company not permitted", &login,
        "UPDATE vorta_ven.parametros_estacao_expedicao SET codigo_empresa = 3 "
        "WHERE codigo_empresa = 1",
@@ -195,7 +193,7 @@ TEST(PostgresServerRights, APlainLoginIsRefusedWhatTheModuleWouldNotDoForIt) {
                                     "'PERCENTUAL_LIMITE_TROCA' AND valor_atual = '9'"))
                 .toString(),
             plain);
-  EXPECT_EQ(login.One(QStringLiteral("SELECT COUNT(*) FROM vorta_ven.parametros")).toInt(), 2);
+  EXPECT_EQ(login.One(QStringLiteral("SELECT COUNT(*) FROM vorta_ven.parametros")).toInt(), 3);
   EXPECT_EQ(
       reader.Exec(QStringLiteral(
           "INSERT INTO vorta_ven.permissao_cancelar_romaneio (id_permissao_cancelar_romaneio, "
@@ -231,6 +229,19 @@ TEST(PostgresServerRights, APlainLoginIsRefusedWhatTheModuleWouldNotDoForIt) {
                 "SELECT COUNT(*) FROM VORTA_VEN.PERMISSAO_CANCELAR_ROMANEIO "
                 "WHERE CODIGO_EMPRESA = 3 AND ID_PERMISSAO_CANCELAR_ROMANEIO = 990001")),
             QStringLiteral("0"));
+  // The save gives a shared job's time to every company that uses the job, a company the login
+  // may not open included (the statement the save sends, reaching company 3 here).
+  ASSERT_TRUE(server.AdminExec(db, QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET "
+                                                  "ATIVA_POLITICA_PONTUALIDADE = 1 WHERE "
+                                                  "CODIGO_EMPRESA IN (1, 3)")));
+  EXPECT_GE(login.Exec(QStringLiteral("UPDATE vorta_ven.parametros SET "
+                                      "hr_execucao_job_pontualidade = 0.5 WHERE codigo_empresa <> "
+                                      "1 AND ativa_politica_pontualidade = 1")),
+            1);
+  EXPECT_EQ(adminValue(QStringLiteral("SELECT HR_EXECUCAO_JOB_PONTUALIDADE FROM "
+                                      "VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"))
+                .toDouble(),
+            0.5);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 -- Writes: a login (through VORTA_USER) reads the ERP's tables and writes only the tables the
 -- parameter screen writes; the change log is written by its trigger alone and the job queue by
 -- its routines alone, both running with the rights of their owner (the administrator).
--- Rows: on the parameter row and its company-keyed lists a login sees and changes only the rows of
--- its permitted companies, and inserts, changes or deletes only where its user has that right
--- (NO_INSERT / NO_UPDATE / NO_DELETE), the same rules the screen applies. The integration
--- passwords live in the parameter row, so another company's are not even readable.
+-- Rows: on the parameter row's company-keyed lists a login sees and changes only the rows of its
+-- permitted companies, and inserts, changes or deletes only where its user has that right
+-- (NO_INSERT / NO_UPDATE / NO_DELETE), the same rules the screen applies; on the parameter row
+-- itself the rights, and the companies for adding and removing a row (see there why).
 
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER ON ALL TABLES IN SCHEMA VORTA,
   VORTA_VEN, VORTA_FIS, VORTA_FIN, VORTA_MAT, VORTA_PCP, VORTA_GER, VORTA_FRO, VORTA_NFE, VORTA_RH
@@ -49,8 +49,24 @@ BEGIN
                  'USING (%s AND public.ERPDB_PODE(''D''))', P_TABELA, empresa);
 END $$;
 
+-- The parameter row itself: a login adds and removes only rows of its permitted companies and
+-- changes rows only with the right to change. It reads, and changes, every company's row: the
+-- save keeps the scheduled jobs in step across every company that uses one, those the user may
+-- not open included (it reads which companies use a job and gives them its time and number), so a
+-- row hidden from the login would leave a company pointing at a job that is gone. Keeping other
+-- companies' rows (and their integration passwords) from a login's own tools needs that work done
+-- by routines of the server first.
+GRANT SELECT, INSERT, UPDATE, DELETE ON VORTA_VEN.PARAMETROS TO vorta_user;
+ALTER TABLE VORTA_VEN.PARAMETROS ENABLE ROW LEVEL SECURITY;
+CREATE POLICY erpdb_le ON VORTA_VEN.PARAMETROS FOR SELECT TO vorta_user USING (TRUE);
+CREATE POLICY erpdb_inclui ON VORTA_VEN.PARAMETROS FOR INSERT TO vorta_user
+  WITH CHECK (public.ERPDB_EMPRESA_PERMITIDA(CODIGO_EMPRESA) AND public.ERPDB_PODE('I'));
+CREATE POLICY erpdb_altera ON VORTA_VEN.PARAMETROS FOR UPDATE TO vorta_user
+  USING (public.ERPDB_PODE('U')) WITH CHECK (TRUE);
+CREATE POLICY erpdb_exclui ON VORTA_VEN.PARAMETROS FOR DELETE TO vorta_user
+  USING (public.ERPDB_EMPRESA_PERMITIDA(CODIGO_EMPRESA) AND public.ERPDB_PODE('D'));
+
 SELECT ERPDB_PROTEGE_TABELA(t, TRUE) FROM unnest(ARRAY[
-  'VORTA_VEN.PARAMETROS',
   'VORTA_VEN.PARAMETROS_AUTORIZA_XML',
   'VORTA_VEN.PARAMETROS_DT_ENTREGA_PED',
   'VORTA_VEN.PARAMETROS_ESTACAO_EXPEDICAO',
