@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "framework/C_PesquisaGlobalXE.h"
@@ -437,52 +438,64 @@ QString LookupEngine::Recusa(const LookupMember& m, const Value& code,
        IsZero(code))) {
     return {};
   }
-  const auto texto = [&](MessageRole role, const QString& description, QStringView fallback) {
-    const LookupMessage* msg = MessageOf(m, role);
-    QString t = msg ? msg->text.toString() : fallback.toString();
+  // A message of the member's, the code as %1 and the description as %2, as the field shows it.
+  const auto palavras = [&](QString t, const QString& description) {
     return t.replace(QStringLiteral("%1"), typed)
         .replace(QStringLiteral("%2"), description)
         .trimmed();
   };
-  constexpr QStringView kNaoCadastrado = u"Código %1 não cadastrado.";
-  constexpr QStringView kInativo = u"Código %1 inativo no sistema.";
+  const auto texto = [&](MessageRole role, const QString& description, const QString& fallback) {
+    const LookupMessage* msg = MessageOf(m, role);
+    return msg ? palavras(msg->text.toString(), description) : fallback;
+  };
+  const QString naoCadastrado = CodigoNaoCadastrado(code);
 
   if (FaltaOQueAChecagemPrecisa(m)) {
-    return texto(MessageRole::CheckPrecondition, {}, u"Informe antes o valor de que este depende.");
+    return texto(MessageRole::CheckPrecondition, {},
+                 QStringLiteral("Informe antes o valor de que este depende."));
   }
   Value description;
   if (!m.field.key.table.isEmpty()) description = KeyLookupValue(m.field.key, code);
 
   if (m.field.exitKind == K::RowCheck) {
     if (m.describeGates && description.IsNull()) {
-      return texto(MessageRole::NotFound, {}, kNaoCadastrado);
+      return texto(MessageRole::NotFound, {}, naoCadastrado);
     }
     const LinhaJulgada j = JulgaLinha(m, code, description, false);
-    if (j.lida && !j.row.found) return texto(MessageRole::NotFound, j.shown, kNaoCadastrado);
-    if (!j.falha) return {};
-    QString t = j.falha->message.toString();
-    return t.replace(QStringLiteral("%1"), typed).replace(QStringLiteral("%2"), j.shown).trimmed();
+    if (j.lida && !j.row.found) return texto(MessageRole::NotFound, j.shown, naoCadastrado);
+    return j.falha ? palavras(j.falha->message.toString(), j.shown) : QString();
   }
   // Without a key look-up of its own the member's code is looked for as its column declares.
-  bool found = !description.IsNull();
-  if (m.field.key.table.isEmpty()) {
-    const ColumnInfo* info = FindColumn(m.field.codeColumn);
-    if (!info || info->refTable.isEmpty() || info->refKey.isEmpty()) return {};
-    found = ReadRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :CODE")
-                        .arg(info->refTable.toString(), info->refKey.toString()),
-                    code)
-                .found;
-  }
-  if (!found) return texto(MessageRole::NotFound, {}, kNaoCadastrado);
+  const bool found = m.field.key.table.isEmpty() ? ExisteNaTabela(m.field.codeColumn, code)
+                                                 : !description.IsNull();
+  if (!found) return texto(MessageRole::NotFound, {}, naoCadastrado);
   if (m.field.exitKind != K::RejectMissing && m.activity != ActivityTest::None &&
       !ActivityPasses(m, code)) {
-    return texto(MessageRole::Inactive, description.AsString(), kInativo);
+    return texto(MessageRole::Inactive, description.AsString(),
+                 QStringLiteral("Código %1 inativo no sistema.").arg(typed));
   }
   return {};
 }
 
 // ---------------------------------------------------------------------------------------------
 // The staged row check
+
+bool LookupEngine::ExisteNaTabela(QStringView coluna, const Value& code) const {
+  const ColumnInfo* info = FindColumn(coluna);
+  if (!info || info->refTable.isEmpty() || info->refKey.isEmpty()) return true;
+  // The key is the program's own name; a view's "Código" needs its quotes.
+  static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+  const QString chave = info->refKey.toString();
+  const QString nome = simples.match(chave).hasMatch() ? chave : u'"' + chave + u'"';
+  return ReadRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :CODE")
+                     .arg(info->refTable.toString(), nome),
+                 code)
+      .found;
+}
+
+QString LookupEngine::CodigoNaoCadastrado(const Value& code) {
+  return QStringLiteral("Código %1 não cadastrado.").arg(code.AsString());
+}
 
 LookupEngine::LinhaJulgada LookupEngine::JulgaLinha(const LookupMember& member, const Value& code,
                                                     const Value& description,

@@ -99,6 +99,11 @@ class LookupEngine {
   // values not yet in the row (a file being imported) is checked as it would stand.
   QString Recusa(const LookupMember& member, const db::Value& code,
                  const std::map<QString, db::Value>* valores = nullptr);
+  // Whether the table a column's declaration names (refTable, refKey) has a row of that code;
+  // true when the declaration names none.
+  bool ExisteNaTabela(QStringView coluna, const db::Value& code) const;
+  // The refusal of a code that names no row, where the check has no words of its own.
+  static QString CodigoNaoCadastrado(const db::Value& code);
 
   // The look-up field of a member (null before Attach).
   ui::LookupField* FieldOf(const LookupMember& member) const;

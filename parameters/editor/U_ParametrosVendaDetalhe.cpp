@@ -682,7 +682,7 @@ using erp::parameters::VerificaParametro;
 }
 
 VerificaParametro TF_ParametrosVendaDetalhe::Verificacao() const {
-  return VerificaParametro(*lookups_, MainTable ? MainTable->GetConnection() : nullptr);
+  return VerificaParametro(*lookups_);
 }
 
 QString TF_ParametrosVendaDetalhe::RecusaDaColuna(const QString& coluna, const Value& valor,

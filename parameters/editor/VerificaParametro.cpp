@@ -1,28 +1,14 @@
 #include "parameters/editor/VerificaParametro.h"
 
-#include <QRegularExpression>
-
 #include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/LookupEngine.h"
 #include "parameters/editor/LookupMembers.h"
 #include "parameters/record/RegraDaColuna.h"
-#include "platform/db/Connection.h"
 
 namespace erp::parameters {
-namespace {
 
 using erp::db::Value;
-
-// A column name of the program's own catalogue, quoted when it is not a plain identifier (a view's
-// "Código").
-QString Nome(QStringView nome) {
-  static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-  const QString n = nome.toString();
-  return simples.match(n).hasMatch() ? n : QLatin1Char('"') + n + QLatin1Char('"');
-}
-
-}  // namespace
 
 QString VerificaParametro::Recusa(const QString& coluna, const Value& valor,
                                   const std::map<QString, Value>* valores) const {
@@ -48,16 +34,8 @@ QString VerificaParametro::RecusaDeReferencia(const Parametro* p, const QString&
     }
   }
   // A grid row's list or a column no look-up edits: the row its declaration names must exist.
-  const ColumnInfo* info = FindColumn(coluna);
-  if (!conexao_ || !info || info->refTable.isEmpty() || info->refKey.isEmpty()) return {};
-  erp::db::ParamList params;
-  params.Set(QStringLiteral("CODIGO"), valor);
-  auto cursor = conexao_->OpenCursor(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :CODIGO")
-                                         .arg(info->refTable.toString(), Nome(info->refKey)),
-                                     params);
-  std::vector<Value> linha;
-  if (cursor->Next(linha)) return {};
-  return QStringLiteral("Código %1 não cadastrado.").arg(valor.AsString());
+  return lookups_.ExisteNaTabela(coluna, valor) ? QString()
+                                                : LookupEngine::CodigoNaoCadastrado(valor);
 }
 
 QString VerificaParametro::RecusaComLegenda(const QString& coluna, const Value& valor,

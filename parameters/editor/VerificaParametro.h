@@ -11,10 +11,6 @@
 
 #include "platform/db/Value.h"
 
-namespace erp::db {
-class Connection;
-}
-
 namespace erp::parameters {
 
 class LookupEngine;
@@ -22,8 +18,7 @@ struct Parametro;
 
 class VerificaParametro {
  public:
-  VerificaParametro(LookupEngine& lookups, erp::db::Connection* conexao)
-      : lookups_(lookups), conexao_(conexao) {}
+  explicit VerificaParametro(LookupEngine& lookups) : lookups_(lookups) {}
 
   // Why `valor` cannot be stored in `coluna`; empty when it can. The values of other columns the
   // check needs are read from `valores` first (upper-case names), then from the row.
@@ -38,7 +33,6 @@ class VerificaParametro {
                              const std::map<QString, erp::db::Value>* valores) const;
 
   LookupEngine& lookups_;
-  erp::db::Connection* conexao_;
 };
 
 }  // namespace erp::parameters

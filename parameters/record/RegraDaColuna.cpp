@@ -24,11 +24,7 @@ QString Citado(const Value& valor) {
 }
 
 bool NumeroDe(const Value& valor, double* numero) {
-  if (valor.IsNumber()) {
-    *numero = valor.AsFloat();
-    return true;
-  }
-  if (!valor.IsText()) return false;
+  if (!valor.IsNumber() && !valor.IsText()) return false;
   try {
     *numero = valor.AsFloat();
     return true;

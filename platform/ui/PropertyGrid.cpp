@@ -373,11 +373,11 @@ db::Value PropertyGridModel::Parse(const PropertyRow& row, const QVariant& value
   }
 }
 
-void PropertyGridModel::Write(const PropertyRow& row, const db::Value& value) {
+void PropertyGridModel::Write(const PropertyRow& row, const db::Value& value, bool checked) {
   db::Field* f = FieldOf(row);
   if (!f) return;
   if (f->AsValue() == value) return;
-  if (Verifica) {
+  if (checked && Verifica) {
     if (const QString recusa = Verifica(row, value); !recusa.isEmpty()) {
       throw db::ConversionError(recusa);
     }
@@ -491,18 +491,14 @@ bool PropertyGridModel::PostTyped(const QModelIndex& index, const QString& text,
     accepted = false;
   }
   if (accepted) return setData(index, text, Qt::EditRole);
-  db::Field* f = FieldOf(*row);
-  if (f && !(f->AsValue() == opened) && source_->BeginEditing()) {
-    // The open cell keeps what is being typed.
-    restoringTyped_ = true;
-    struct Fim {
-      bool& flag;
-      ~Fim() { flag = false; }
-    } fim{restoringTyped_};
-    f->SetValue(opened);
-    auto it = valueChanged.find(row->name);
-    if (it != valueChanged.end() && it->second) it->second();
-  }
+  // The column as the cell found it (a value the program held, not checked again); the open cell
+  // keeps what is being typed.
+  restoringTyped_ = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{restoringTyped_};
+  Write(*row, opened, false);
   return false;
 }
 

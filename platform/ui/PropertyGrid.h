@@ -147,7 +147,9 @@ class PropertyGridModel : public QAbstractItemModel, public db::DataLink {
   };
   int NodeOf(const QModelIndex& index) const;
   QModelIndex IndexOfNode(int node, int column) const;
-  void Write(const PropertyRow& row, const db::Value& value);
+  // Writes the value into the row's column and runs the row's rule; `checked`: held to Verifica
+  // first (a refusal throws ConversionError and writes nothing).
+  void Write(const PropertyRow& row, const db::Value& value, bool checked = true);
   db::Value Parse(const PropertyRow& row, const QVariant& value) const;
 
   std::vector<Node> nodes_;
