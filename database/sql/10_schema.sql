@@ -615,6 +615,8 @@ CREATE TABLE VORTA_FIN__CLIENTE (
   NOME_FANTAZIA VARCHAR2(100),
   ATIVO_SAFE_TRACE NUMBER(1)
 );
+-- The save clears the Safe Trace mark of the flagged clients only: few among a million.
+CREATE INDEX VORTA_FIN__CLIENTE_SAFE_TRACE ON VORTA_FIN__CLIENTE (ATIVO_SAFE_TRACE);
 
 ------------------------------------------------------------------------------------------------
 -- VORTA_MAT

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 #include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
@@ -115,30 +116,51 @@ QString CorpoPorEmpresa(qint64 empresa, const QString& rotina) {
          QStringLiteral(" end;             ");
 }
 
-// The other companies that use the same job, with their time.
+// The first other company (by code) that uses the same job: its time. On the shared server a login
+// sees only the rows of its permitted companies, so the server's routines read and change the
+// other companies' rows there, after checking that the user may store this one; elsewhere (the
+// embedded file, Oracle) the statements read the table itself. An index on each kind's flag makes
+// either one a look-up, whatever the number of companies.
 struct OutraEmpresa {
   double hora;
   QString texto;
 };
 
-std::vector<OutraEmpresa> OutrasEmpresas(Connection& c, const QString& flag, const QString& hora,
-                                         const Value& empresa) {
+std::optional<OutraEmpresa> OutraEmpresaDoJob(Connection& c, const QString& flag,
+                                              const QString& hora, const Value& empresa) {
+  const erp::db::ParamList p = Parametros(
+      {{QStringLiteral("FLAG"), Value(flag)}, {QStringLiteral("CODIGO_EMPRESA"), empresa}});
   // Column names come from the program's table of job kinds only.
   auto cursor = c.OpenCursor(
-      QStringLiteral("SELECT P.%1 HORARIO_JOB, substr(VORTA.CONVERTE_NUMERO_EM_HORAS(P.%1),1,10) "
-                     "DESC_HR_EXECUCAO_CANCEL_PED FROM VORTA_VEN.PARAMETROS P WHERE "
-                     "P.CODIGO_EMPRESA <> :CODIGO_EMPRESA AND P.%2 = 1 ORDER BY P.CODIGO_EMPRESA")
-          .arg(hora, flag),
-      Parametros({{QStringLiteral("CODIGO_EMPRESA"), empresa}}));
-  std::vector<OutraEmpresa> outras;
+      c.IsPostgres()
+          ? QStringLiteral("SELECT HORARIO_JOB, DESC_HORARIO FROM ERPDB_JOB_OUTRA_EMPRESA(:FLAG, "
+                           ":CODIGO_EMPRESA)")
+          : QStringLiteral(
+                "SELECT P.%1 HORARIO_JOB, substr(VORTA.CONVERTE_NUMERO_EM_HORAS(P.%1),1,10) "
+                "DESC_HR_EXECUCAO_CANCEL_PED FROM VORTA_VEN.PARAMETROS P WHERE "
+                "P.CODIGO_EMPRESA <> :CODIGO_EMPRESA AND P.%2 = 1 ORDER BY P.CODIGO_EMPRESA")
+                .arg(hora, flag),
+      c.IsPostgres() ? p : Parametros({{QStringLiteral("CODIGO_EMPRESA"), empresa}}));
   std::vector<Value> linha;
-  while (cursor->Next(linha)) outras.push_back({linha[0].AsFloat(), linha[1].AsString()});
-  return outras;
+  if (!cursor->Next(linha)) return std::nullopt;
+  return OutraEmpresa{linha[0].AsFloat(), linha[1].AsString()};
 }
 
 // Gives every other company using the kind the time (and the number of the job in use).
 void PropagaHorario(Connection& c, const QString& flag, const QString& hora, const QString& numero,
                     const Value& empresa, double horario, double job) {
+  if (c.IsPostgres()) {
+    const std::unique_ptr<erp::db::Cursor> feito = c.OpenCursor(
+        QStringLiteral("SELECT ERPDB_JOB_PROPAGA_HORARIO(:FLAG, :CODIGO_EMPRESA, :HORARIO, "
+                       ":NUMERO_JOB) LINHAS FROM DUAL"),
+        Parametros({{QStringLiteral("FLAG"), Value(flag)},
+                    {QStringLiteral("CODIGO_EMPRESA"), empresa},
+                    {QStringLiteral("HORARIO"), Value(horario)},
+                    {QStringLiteral("NUMERO_JOB"), numero.isEmpty() ? Value() : Value(job)}}));
+    std::vector<Value> linha;
+    feito->Next(linha);
+    return;
+  }
   erp::db::ParamList p = Parametros(
       {{QStringLiteral("CODIGO_EMPRESA"), empresa}, {QStringLiteral("HORARIO"), Value(horario)}});
   QString sql = QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET %1 = :HORARIO").arg(hora);
@@ -148,6 +170,23 @@ void PropagaHorario(Connection& c, const QString& flag, const QString& hora, con
   }
   sql += QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND %1 = 1").arg(flag);
   c.Execute(sql, p);
+}
+
+// A job of the queue that some company's row of the kind names (the first found).
+std::optional<double> JobEmUso(Connection& c, const QString& flag, const QString& numero,
+                               const Value& empresa) {
+  const LinhaConsulta emUso =
+      c.IsPostgres()
+          ? PrimeiraLinha(c,
+                          QStringLiteral("SELECT ERPDB_JOB_EM_USO(:FLAG, :CODIGO_EMPRESA) JOB "
+                                         "FROM DUAL"),
+                          Parametros({{QStringLiteral("FLAG"), Value(flag)},
+                                      {QStringLiteral("CODIGO_EMPRESA"), empresa}}))
+          : PrimeiraLinha(c, QStringLiteral("SELECT JOB JOB FROM DBA_JOBS , VORTA_VEN.PARAMETROS P "
+                                            "WHERE JOB = P.%1")
+                                 .arg(numero));
+  if (!emUso.existe || emUso.valores[0].IsNull()) return std::nullopt;
+  return emUso.valores[0].AsFloat();
 }
 
 // The time typed in the editor, kept in the time column when it differs (rounded to 4 places).
@@ -256,32 +295,29 @@ void SincronizaJobCompartilhado(const RegistroEmGravacao& r, Tipo tipo) {
   const double horario = r.Numero(hora);
   const double lido = HorarioLido(r, hora);
 
-  const std::vector<OutraEmpresa> outras = OutrasEmpresas(c, flag, hora, empresa);
-  if (ativo && !outras.empty() && Arredonda4(outras.front().hora) != Arredonda4(horario)) {
+  const std::optional<OutraEmpresa> outra = OutraEmpresaDoJob(c, flag, hora, empresa);
+  if (ativo && outra && Arredonda4(outra->hora) != Arredonda4(horario)) {
     const QString pergunta =
-        QStringLiteral("Atenção! Já existe um outro JOB cadastrado no horário: ") +
-        outras.front().texto +
+        QStringLiteral("Atenção! Já existe um outro JOB cadastrado no horário: ") + outra->texto +
         (tipo == Tipo::Cancelamento
              ? QStringLiteral("  , desejá realmente alterar o horário do JOB?")
              : QStringLiteral("  , deseja realmente alterar o horário do JOB?"));
     if (!Messages().YesNo(pergunta)) erp::db::Abort();
   }
   // The job's own time is the other companies' time, or this row's time as it was read.
-  const bool horarioMudou = outras.empty() ? r.Editando() && Arredonda4(lido) != Arredonda4(horario)
-                                           : Arredonda4(outras.front().hora) != Arredonda4(horario);
+  const bool horarioMudou = !outra ? r.Editando() && Arredonda4(lido) != Arredonda4(horario)
+                                   : Arredonda4(outra->hora) != Arredonda4(horario);
 
   if (!ativo) {
     const double proprio = r.Numero(numero);
-    if (proprio != 0 && outras.empty() && JobExiste(c, proprio)) RemoveJob(c, proprio);
+    if (proprio != 0 && !outra && JobExiste(c, proprio)) RemoveJob(c, proprio);
     r.Limpa(numero);
     return;
   }
 
-  const LinhaConsulta emUso = PrimeiraLinha(
-      c, QStringLiteral("SELECT JOB JOB FROM DBA_JOBS , VORTA_VEN.PARAMETROS P WHERE JOB = P.%1")
-             .arg(numero));
-  double job = emUso.existe ? emUso.valores[0].AsFloat() : 0;
-  bool existe = emUso.existe;
+  const std::optional<double> emUso = JobEmUso(c, flag, numero, empresa);
+  double job = emUso.value_or(0);
+  bool existe = emUso.has_value();
   if (existe && horarioMudou) {
     RemoveJob(c, job);
     r.Limpa(numero);
@@ -293,7 +329,7 @@ void SincronizaJobCompartilhado(const RegistroEmGravacao& r, Tipo tipo) {
     criado = true;
   }
   r.Define(numero, job);
-  if (!outras.empty() && (horarioMudou || criado)) {
+  if (outra && (horarioMudou || criado)) {
     PropagaHorario(c, flag, hora, numero, empresa, horario, job);
   }
 }
@@ -362,13 +398,13 @@ void JobNotificacaoTitulos(const RegistroEmGravacao& r) {
   }
   const double horario = r.Numero(hora);
   bool existe = JobExiste(c, kJobNotificacaoTitulos);
-  const std::vector<OutraEmpresa> outras = OutrasEmpresas(c, flag, hora, empresa);
+  const std::optional<OutraEmpresa> outra = OutraEmpresaDoJob(c, flag, hora, empresa);
   const bool horarioMudou =
-      outras.empty() ? r.Editando() && Arredonda4(HorarioLido(r, hora)) != Arredonda4(horario)
-                     : Arredonda4(outras.front().hora) != Arredonda4(horario);
+      !outra ? r.Editando() && Arredonda4(HorarioLido(r, hora)) != Arredonda4(horario)
+             : Arredonda4(outra->hora) != Arredonda4(horario);
 
   if (ativo) {
-    if (!outras.empty() && (horarioMudou || !existe)) {
+    if (outra && (horarioMudou || !existe)) {
       PropagaHorario(c, flag, hora, {}, empresa, horario, 0);
     }
     if (existe && horarioMudou) {
@@ -380,7 +416,7 @@ void JobNotificacaoTitulos(const RegistroEmGravacao& r) {
               QStringLiteral(" begin      VORTA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     "
                              "COMMIT;        end;             "));
     }
-  } else if (existe && outras.empty()) {
+  } else if (existe && !outra) {
     RemoveJob(c, kJobNotificacaoTitulos);
   }
 }
@@ -409,13 +445,25 @@ void IntegracaoSafeTrace(const RegistroEmGravacao& r) {
   }
   for (const char* coluna : colunas) r.Limpa(QString::fromLatin1(coluna));
   r.Limpa(QStringLiteral("ID_AUTO_TEXTO_SAFE_TRACE"));
-  // When no other company integrates, no client stays active in the integration.
-  r.Conexao().Execute(
-      QStringLiteral("UPDATE VORTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0 WHERE ATIVO_SAFE_TRACE = 1 "
-                     "AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA <> "
-                     ":CODIGO_EMPRESA AND INTEGRA_SAFE_TRACE = 1)"),
-      Parametros({{QStringLiteral("CODIGO_EMPRESA"),
-                   r.Campo(QStringLiteral("CODIGO_EMPRESA")).AsValue()}}));
+  // When no other company integrates, no client stays active in the integration. The flag's index
+  // keeps the statement to the flagged clients; the server answers for the other companies.
+  Connection& c = r.Conexao();
+  const Value empresa = r.Campo(QStringLiteral("CODIGO_EMPRESA")).AsValue();
+  const LinhaConsulta outra =
+      c.IsPostgres()
+          ? PrimeiraLinha(c,
+                          QStringLiteral("SELECT 1 INTEGRA FROM DUAL WHERE "
+                                         "ERPDB_OUTRA_EMPRESA_INTEGRA_SAFE_TRACE(:CODIGO_EMPRESA) "
+                                         "= 1"),
+                          Parametros({{QStringLiteral("CODIGO_EMPRESA"), empresa}}))
+          : PrimeiraLinha(c,
+                          QStringLiteral("SELECT 1 INTEGRA FROM VORTA_VEN.PARAMETROS WHERE "
+                                         "CODIGO_EMPRESA <> :CODIGO_EMPRESA AND "
+                                         "INTEGRA_SAFE_TRACE = 1"),
+                          Parametros({{QStringLiteral("CODIGO_EMPRESA"), empresa}}));
+  if (outra.existe) return;
+  c.Execute(QStringLiteral(
+      "UPDATE VORTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0 WHERE ATIVO_SAFE_TRACE = 1"));
 }
 
 void JobPontualidade(const RegistroEmGravacao& r) {

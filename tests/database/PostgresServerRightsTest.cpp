@@ -1,7 +1,9 @@
 // What a login may do on the server with its own tools: a plain connection as psql makes one,
 // sending the server's own SQL, not the module's. The login sees and changes only the rows of its
-// permitted companies and only with its rights; the change log and the job queue are written by
-// the trigger and the routines alone. Skipped without a server (ERP_TEST_POSTGRES).
+// permitted companies (the parameter row, its lists, the change log) and only with its rights; the
+// change log and the job queue are written by the trigger and the routines alone; what the save
+// does across companies is done by the server's routines for a company the login may store.
+// Skipped without a server (ERP_TEST_POSTGRES).
 
 #include <gtest/gtest.h>
 
@@ -90,14 +92,19 @@ TEST(PostgresServerRights, APlainLoginIsRefusedWhatTheModuleWouldNotDoForIt) {
   ExtraLogin extra(server, readOnly, readOnlyPassword);
   // Both logins may work with companies 1 and 2 only; the second one may not change rows.
   ASSERT_TRUE(server.AdminExec(
-      db, QStringLiteral("DELETE FROM ERPDB_USUARIO_EMPRESA WHERE USUARIO IN ('%1', '%2') AND "
-                         "CODIGO_EMPRESA NOT IN (1, 2);"
-                         "UPDATE ERPDB_USUARIO SET NO_UPDATE = 1 WHERE USUARIO = '%2';"
-                         "UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 7, "
-                         "SENHA_SAFE_TRACE = 'Segredo-da-3' WHERE CODIGO_EMPRESA = 3;"
-                         "UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 8 "
-                         "WHERE CODIGO_EMPRESA = 1")
-              .arg(plain, readOnly)));
+      db,
+      QStringLiteral("DELETE FROM ERPDB_USUARIO_EMPRESA WHERE USUARIO IN ('%1', '%2') AND "
+                     "CODIGO_EMPRESA NOT IN (1, 2);"
+                     "UPDATE ERPDB_USUARIO SET NO_UPDATE = 1 WHERE USUARIO = '%2';"
+                     "UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 7, "
+                     "SENHA_SAFE_TRACE = 'Segredo-da-3' WHERE CODIGO_EMPRESA = 3;"
+                     "UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 8 "
+                     "WHERE CODIGO_EMPRESA = 1;"
+                     "INSERT INTO DBA_JOBS (JOB, LOG_USER, PRIV_USER, SCHEMA_USER, NEXT_DATE, "
+                     "INTERVAL, WHAT, BROKEN, FAILURES, TOTAL_TIME) VALUES (990010, 'ADMIN', "
+                     "'ADMIN', 'ADMIN', LOCALTIMESTAMP, 'SYSDATE + 1', 'BEGIN NULL; END;', 'N', "
+                     "0, 0)")
+          .arg(plain, readOnly)));
   const auto adminValue = [&](const QString& sql) {
     QString out;
     const QString connection = QStringLiteral("erp-rights-check");
@@ -133,10 +140,26 @@ TEST(PostgresServerRights, APlainLoginIsRefusedWhatTheModuleWouldNotDoForIt) {
     Refusal refusal;
   };
   const Attempt attempts[] = {
-      // The parameter row of a company not permitted stays readable and changeable: the save
-      // keeps the shared jobs in step across every company (see 60_direitos.sql).
+      {"read the row of a company not permitted", &login,
+       "SELECT codigo_empresa FROM vorta_ven.parametros WHERE codigo_empresa = 3", Refusal::NoRow},
+      {"read the integration password of a company not permitted", &login,
+       "SELECT senha_safe_trace FROM vorta_ven.parametros WHERE senha_safe_trace IS NOT NULL",
+       Refusal::NoRow},
+      {"change the row of a company not permitted", &login,
+       "UPDATE vorta_ven.parametros SET percentual_limite_troca = 99 WHERE codigo_empresa = 3",
+       Refusal::NoRow},
       {"remove the row of a company not permitted", &login,
        "DELETE FROM vorta_ven.parametros WHERE codigo_empresa = 3", Refusal::NoRow},
+      {"read the change log of a company not permitted", &login,
+       "SELECT 1 FROM vorta.parametro_log WHERE chave_tabela = 'CODIGO_EMPRESA: 3'",
+       Refusal::NoRow},
+      {"give a shared job's time to others while saving a company not permitted", &login,
+       "SELECT erpdb_job_propaga_horario('ATIVA_POLITICA_PONTUALIDADE', 3, 0.25, NULL)",
+       Refusal::Error},
+      {"read which companies use a job while saving a company not permitted", &login,
+       "SELECT * FROM erpdb_job_outra_empresa('ATIVA_POLITICA_PONTUALIDADE', 3)", Refusal::Error},
+      {"remove a job the parameter rows do not keep", &login,
+       "SELECT vorta.pkg_notificacao__drop_job_notificacao(990010)", Refusal::Error},
       {"move a permitted row to a company not permitted", &login,
        "UPDATE vorta_ven.parametros_estacao_expedicao SET codigo_empresa = 3 "
        "WHERE codigo_empresa = 1",
@@ -193,7 +216,7 @@ TEST(PostgresServerRights, APlainLoginIsRefusedWhatTheModuleWouldNotDoForIt) {
                                     "'PERCENTUAL_LIMITE_TROCA' AND valor_atual = '9'"))
                 .toString(),
             plain);
-  EXPECT_EQ(login.One(QStringLiteral("SELECT COUNT(*) FROM vorta_ven.parametros")).toInt(), 3);
+  EXPECT_EQ(login.One(QStringLiteral("SELECT COUNT(*) FROM vorta_ven.parametros")).toInt(), 2);
   EXPECT_EQ(
       reader.Exec(QStringLiteral(
           "INSERT INTO vorta_ven.permissao_cancelar_romaneio (id_permissao_cancelar_romaneio, "
@@ -229,19 +252,40 @@ TEST(PostgresServerRights, APlainLoginIsRefusedWhatTheModuleWouldNotDoForIt) {
                 "SELECT COUNT(*) FROM VORTA_VEN.PERMISSAO_CANCELAR_ROMANEIO "
                 "WHERE CODIGO_EMPRESA = 3 AND ID_PERMISSAO_CANCELAR_ROMANEIO = 990001")),
             QStringLiteral("0"));
-  // The save gives a shared job's time to every company that uses the job, a company the login
-  // may not open included (the statement the save sends, reaching company 3 here).
+  // A job of the queue that no parameter row keeps is still there.
+  EXPECT_EQ(adminValue(QStringLiteral("SELECT COUNT(*) FROM DBA_JOBS WHERE JOB = 990010")),
+            QStringLiteral("1"));
+  // The save gives a shared job's time and number to every company that uses the job, a company
+  // the login may not open included: the server's routine does it for the company being saved.
   ASSERT_TRUE(server.AdminExec(db, QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET "
                                                   "ATIVA_POLITICA_PONTUALIDADE = 1 WHERE "
                                                   "CODIGO_EMPRESA IN (1, 3)")));
-  EXPECT_GE(login.Exec(QStringLiteral("UPDATE vorta_ven.parametros SET "
-                                      "hr_execucao_job_pontualidade = 0.5 WHERE codigo_empresa <> "
-                                      "1 AND ativa_politica_pontualidade = 1")),
+  EXPECT_EQ(login
+                .One(QStringLiteral("SELECT erpdb_job_propaga_horario("
+                                    "'ATIVA_POLITICA_PONTUALIDADE', 1, 0.5, 990003)"))
+                .toInt(),
             1);
-  EXPECT_EQ(adminValue(QStringLiteral("SELECT HR_EXECUCAO_JOB_PONTUALIDADE FROM "
-                                      "VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"))
-                .toDouble(),
-            0.5);
+  EXPECT_EQ(adminValue(QStringLiteral("SELECT HR_EXECUCAO_JOB_PONTUALIDADE || ' ' || "
+                                      "NUMERO_JOB_PONTUALIDADE FROM VORTA_VEN.PARAMETROS WHERE "
+                                      "CODIGO_EMPRESA = 3")),
+            QStringLiteral("0.5 990003"));
+  EXPECT_EQ(login
+                .One(QStringLiteral("SELECT desc_horario FROM erpdb_job_outra_empresa("
+                                    "'ATIVA_POLITICA_PONTUALIDADE', 1)"))
+                .toString(),
+            QStringLiteral("12:00"));
+  // Only the program's kinds of job name columns, and a job number must be in the queue.
+  EXPECT_EQ(login.Exec(QStringLiteral("SELECT erpdb_job_propaga_horario('CODIGO_EMPRESA', 1, 0.5, "
+                                      "990003)")),
+            -1);
+  EXPECT_EQ(login.Exec(QStringLiteral("SELECT erpdb_job_propaga_horario("
+                                      "'ATIVA_POLITICA_PONTUALIDADE', 1, 0.5, 990099)")),
+            -1);
+  // The job now named by company 3's row may be removed by the save that renews it.
+  EXPECT_GE(
+      login.Exec(QStringLiteral("SELECT vorta.pkg_notificacao__drop_job_notificacao(990003)")), 0);
+  EXPECT_EQ(adminValue(QStringLiteral("SELECT COUNT(*) FROM DBA_JOBS WHERE JOB = 990003")),
+            QStringLiteral("0"));
 }
 
 }  // namespace

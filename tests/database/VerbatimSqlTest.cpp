@@ -224,6 +224,9 @@ TEST(ScreenSqlTest, EveryStatementTheScreensSendRunsOnAFreshDatabase) {
   QElapsedTimer embedded;
   embedded.start();
   for (const Enviada& e : enviadas) {
+    // The shared server's own routines (the jobs kept in step across companies a login cannot
+    // read) are sent only when the screens run there.
+    if (e.sql.contains(QLatin1String("ERPDB_"))) continue;
     SCOPED_TRACE(e.sql.toStdString());
     RunOracle(db, e.sql, e.params);
     if (HasFailure()) break;

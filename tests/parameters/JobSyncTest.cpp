@@ -272,6 +272,60 @@ TEST_F(JobSyncTest, AJobMadeAnewIsGivenToEveryCompanyThatUsesIt) {
   }
 }
 
+// A company the user may not open (on the shared server the login cannot even read its row) still
+// follows the jobs it shares: a new time reaches it with the job's new number, the job stays while
+// it uses it, and its Safe Trace clients stay active while it integrates.
+TEST_F(JobSyncTest, ACompanyTheUserMayNotOpenStillFollowsTheJobsItShares) {
+  const auto permite3 = [&](bool sim) {
+    Db().Execute(sim ? QStringLiteral("INSERT INTO ERPDB_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
+                                      "SELECT USER, 3 FROM DUAL")
+                     : QStringLiteral("DELETE FROM ERPDB_USUARIO_EMPRESA WHERE USUARIO = USER AND "
+                                      "CODIGO_EMPRESA = 3"));
+  };
+  const QString ativos =
+      QStringLiteral("SELECT COUNT(*) FROM VORTA_FIN.CLIENTE WHERE ATIVO_SAFE_TRACE = 1");
+  ASSERT_EQ(Valor(ativos), "2");
+  Db().Execute(QStringLiteral(
+      "UPDATE VORTA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1 WHERE CODIGO_EMPRESA = 3"));
+  permite3(false);
+  ASSERT_EQ(Grava(1, {}), Resultado::Gravou) << erro.toStdString();
+  EXPECT_EQ(Valor(ativos), "2");
+  permite3(true);
+  Db().Execute(QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0"));
+
+  for (const TipoCompartilhado& t : TiposCompartilhados()) {
+    SCOPED_TRACE(t.nome);
+    messages.Clear();
+    const auto grava = [&](int empresa, bool ativo, const char* hora) {
+      Valores v = t.extras;
+      v.emplace_back(t.flag, ativo ? 1 : 0);
+      v.emplace_back(t.texto, hora);
+      return Grava(empresa, v);
+    };
+    ASSERT_EQ(grava(3, true, "06:00"), Resultado::Gravou) << erro.toStdString();
+    permite3(false);
+
+    messages.Answers({Answer::Yes});
+    ASSERT_EQ(grava(1, true, "07:00"), Resultado::Gravou) << erro.toStdString();
+    ASSERT_EQ(Jobs().size(), 1);
+    const QString novo = Jobs()[0].section(' ', 0, 0);
+    EXPECT_TRUE(Jobs()[0].endsWith(" trunc(SYSDATE) + 1 +  0.291666666666667"))
+        << Jobs()[0].toStdString();
+    EXPECT_EQ(messages.Texts(MessageKind::Question),
+              std::vector<QString>{"Atenção! Já existe um outro JOB cadastrado no horário: 06:00" +
+                                   t.pergunta});
+    // Off in the company saved: the job stays for company 3.
+    ASSERT_EQ(grava(1, false, "07:00"), Resultado::Gravou) << erro.toStdString();
+    EXPECT_EQ(Jobs().size(), 1);
+
+    permite3(true);
+    EXPECT_EQ(Gravado(3, t.numero), novo);
+    EXPECT_NEAR(Gravado(3, t.hora).toDouble(), 7 / 24.0, 1e-9);
+    ASSERT_EQ(grava(3, false, "07:00"), Resultado::Gravou) << erro.toStdString();
+    ASSERT_TRUE(Jobs().isEmpty());
+  }
+}
+
 // The title notification always runs as job 200001, shared by every company that notifies.
 TEST_F(JobSyncTest, TheNotificationJobIs200001) {
   const auto notifica = [this](int empresa, bool ativo, const char* hora) {

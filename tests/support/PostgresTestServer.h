@@ -81,6 +81,11 @@ class PostgresTestServer {
                                "'vorta%' OR c.relname = 'dba_jobs') LOOP EXECUTE format('GRANT "
                                "INSERT, UPDATE, DELETE ON %s TO %I', t.n, '%1'); END LOOP; END $$")
                     .arg(user_.toUpper()));
+      // The change log is read under row-level security; the test login writes it as it likes.
+      AdminExec(name_, QStringLiteral("GRANT INSERT, UPDATE, DELETE ON VORTA.PARAMETRO_LOG TO "
+                                      "\"%1\"; CREATE POLICY erpdb_teste ON VORTA.PARAMETRO_LOG "
+                                      "TO \"%1\" USING (TRUE) WITH CHECK (TRUE)")
+                           .arg(user_.toUpper()));
     }
   }
   ~PostgresTestServer() {

@@ -107,9 +107,14 @@ CREATE FUNCTION VORTA.FORMATA_CNPJ(P_TEXTO TEXT) RETURNS TEXT
 LANGUAGE sql IMMUTABLE AS $$ SELECT ERPDB_FORMATA_DOCUMENTO(P_TEXTO, 14) $$;
 
 -- The job queue. Nothing runs the jobs: their text and interval are kept as given.
-CREATE FUNCTION ERPDB_CRIA_JOB(P_JOB NUMERIC, P_PROXIMA TIMESTAMP, P_INTERVALO TEXT, P_WHAT TEXT)
-RETURNS VOID LANGUAGE plpgsql AS $$
+-- Both serve only a user who may store some company's row (ERPDB_EXIGE_GRAVACAO, with the rights
+-- of 60_direitos.sql), and a job is removed only when it is one the parameter rows keep: the
+-- notification job, or one a row's job number names.
+CREATE FUNCTION ERPDB_CRIA_JOB(P_JOB NUMERIC, P_PROXIMA TIMESTAMP, P_INTERVALO TEXT,
+                                          P_WHAT TEXT)
+RETURNS VOID LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, oracle, pg_temp AS $$
 BEGIN
+  PERFORM ERPDB_EXIGE_GRAVACAO();
   IF P_JOB IS NULL THEN
     RAISE EXCEPTION 'ORA-06550: o número do job não pode ser nulo.';
   END IF;
@@ -123,8 +128,24 @@ BEGIN
 END $$;
 
 CREATE FUNCTION ERPDB_REMOVE_JOB(P_JOB NUMERIC) RETURNS VOID
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, oracle, pg_temp AS $$
+DECLARE
+  mantido BOOLEAN := P_JOB = 200001;
+  k RECORD;
 BEGIN
+  PERFORM ERPDB_EXIGE_GRAVACAO();
+  FOR k IN SELECT LOWER(n) AS numero
+             FROM unnest(ARRAY['NUMERO_JOB_CANCEL_PEDIDO', 'NUMERO_JOB_PONTUALIDADE',
+                               'NUMERO_JOB_INATIVIDADE', 'NUMERO_JOB_INADIMPLENCIA',
+                               'NUMERO_JOB_MAIOR_ACUMULO', 'NUMERO_JOB_MAIOR_EXPOSICAO']) AS n
+  LOOP
+    EXIT WHEN mantido;
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM VORTA_VEN.PARAMETROS WHERE %I = $1)', k.numero)
+      INTO mantido USING P_JOB;
+  END LOOP;
+  IF NOT mantido THEN
+    RAISE EXCEPTION 'O job % não é um job dos parâmetros de vendas.', P_JOB USING ERRCODE = '42501';
+  END IF;
   DELETE FROM DBA_JOBS WHERE JOB = P_JOB;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'ORA-23421: o job % não é um job da fila de jobs.', P_JOB;
