@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLocale>
 #include <QPointer>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "module/screen/ExibeTela.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/Modal.h"
 
 #define ERP_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -37,6 +39,9 @@ std::vector<QPointer<TF_ParametrosVenda>> openScreens;
 // window, data set or loop of the module is on the stack any more; any other export is refused.
 bool exportRunning = false;
 bool releaseWhenDone = false;
+// LibExit came while a loop of a screen shown without waiting was on the stack: the release waits
+// for the loops to return (ReleaseAfterModalLoops).
+bool releasePending = false;
 
 // Screens first (their data sets use the connection released after them), then the search dialog
 // and the global data module.
@@ -86,7 +91,7 @@ int ExportBody(F&& body);
 // inside an export (its timer calls exit() in the modal screen) leaves them too: the loops on the
 // stack never return to find their windows gone.
 void ReleaseAtExit() {
-  if (exportRunning) return;
+  if (exportRunning || erp::ui::ModalLoopsRunning() > 0) return;
   if (Global_Library == nullptr && !ownApplication) return;
   if (QCoreApplication::instance() == nullptr) {
     openScreens.clear();
@@ -147,6 +152,31 @@ int ExportBody(F&& body) {
   return -1;
 }
 
+// LibExit called from the host's loop while a form or message of a screen shown without waiting
+// runs its own loop (no export is on the stack, but the screen's code that opened it is): the
+// windows close, no other form or message opens meanwhile, and the module is released once those
+// loops and the code that ran them have returned to the host's loop. The window layer the module
+// started stays (its own loop is delivering this): the next export uses it again.
+void ReleasePending() {
+  if (!releasePending) return;
+  releasePending = false;
+  erp::ui::RefuseModalLoops(false);
+  ExportBody(ReleaseModule);
+}
+
+void ReleaseAfterModalLoops() {
+  releasePending = true;
+  erp::ui::RefuseModalLoops(true);
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    if (!releasePending) return;  // an export released it first
+    if (exportRunning || erp::ui::ModalLoopsRunning() > 0) {
+      ReleaseAfterModalLoops();
+      return;
+    }
+    ReleasePending();
+  });
+}
+
 template <typename F>
 int Export(const char* name, F&& body) {
   if (exportRunning) {
@@ -156,6 +186,17 @@ int Export(const char* name, F&& body) {
                     .arg(QLatin1String(name))
                     .toStdString();
     return -1;
+  }
+  if (releasePending) {
+    if (erp::ui::ModalLoopsRunning() > 0) {
+      lastError = QStringLiteral(
+                      "%1 não pode ser chamada enquanto o módulo fecha as suas janelas "
+                      "depois de LibExit; tente novamente em seguida.")
+                      .arg(QLatin1String(name))
+                      .toStdString();
+      return -1;
+    }
+    ReleasePending();
   }
   exportRunning = true;
   const int result = ExportBody(std::forward<F>(body));
@@ -231,6 +272,12 @@ ERP_EXPORT int LibExit(void) {
     // they use is released.
     CloseModalWindows();
     releaseWhenDone = true;
+    lastError.clear();
+    return 0;
+  }
+  if (erp::ui::ModalLoopsRunning() > 0) {
+    CloseModalWindows();
+    ReleaseAfterModalLoops();
     lastError.clear();
     return 0;
   }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/ui/Modal.h"
+
 namespace erp::ui {
 
 namespace {
@@ -121,7 +123,13 @@ Answer BoxMessageService::Show(MessageKind kind, MessageButtons buttons, const Q
       });
     }
   }
-  switch (box.exec()) {
+  // A box asked for while the program closes is not shown: it gives the answer of its escape.
+  int chosen = QMessageBox::NoButton;
+  if (!ModalLoopsRefused()) {
+    const ModalLoop loop;
+    chosen = box.exec();
+  }
+  switch (chosen) {
     case QMessageBox::Yes:
       return Answer::Yes;
     case QMessageBox::No:

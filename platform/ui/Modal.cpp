@@ -13,7 +13,25 @@ ModalHookScope*& CurrentScope() {
   static ModalHookScope* scope = nullptr;
   return scope;
 }
+int loopsRunning = 0;
+bool loopsRefused = false;
 }  // namespace
+
+ModalLoop::ModalLoop() {
+  ++loopsRunning;
+}
+ModalLoop::~ModalLoop() {
+  --loopsRunning;
+}
+int ModalLoopsRunning() {
+  return loopsRunning;
+}
+void RefuseModalLoops(bool refuse) {
+  loopsRefused = refuse;
+}
+bool ModalLoopsRefused() {
+  return loopsRefused;
+}
 
 ModalHookScope::ModalHookScope(ModalHook hook) : hook_(std::move(hook)), previous_(CurrentScope()) {
   CurrentScope() = this;
@@ -54,7 +72,12 @@ void CentreOnOwner(QDialog& dialog) {
 }
 
 int ShowModal(QDialog& dialog) {
+  if (loopsRefused) {
+    dialog.setResult(QDialog::Rejected);
+    return QDialog::Rejected;
+  }
   CentreOnOwner(dialog);
+  const ModalLoop loop;
   ModalHookScope* scope = CurrentScope();
   if (!scope || !scope->hook_) return dialog.exec();
 

@@ -22,6 +22,22 @@ void CentreOn(QWidget& window, const QWidget& owner);
 // showing.
 void CentreOnOwner(QDialog& dialog);
 
+// The nested loops the program runs (modal forms through ShowModal, message boxes) hold a
+// ModalLoop while they run: what opened them is on the stack below, and must not be destroyed
+// until they and it have returned.
+class ModalLoop {
+ public:
+  ModalLoop();
+  ~ModalLoop();
+  ModalLoop(const ModalLoop&) = delete;
+  ModalLoop& operator=(const ModalLoop&) = delete;
+};
+int ModalLoopsRunning();
+// While set (the program is closing), no new modal loop starts: ShowModal rejects the form
+// without showing it and a message box gives its default answer unseen.
+void RefuseModalLoops(bool refuse);
+bool ModalLoopsRefused();
+
 // Installs a hook for its lifetime (scopes nest; the previous hook comes back). The hook receives
 // every form shown modally meanwhile; when it returns with the form still open, the form is
 // rejected, so a forgotten close never leaves a window behind.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLibrary>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 
@@ -160,6 +162,52 @@ TEST_F(ModuleExportsTest, CallsFromInsideTheModalScreenLeaveTheModuleWhole) {
   // Released when the modal call returned: the connection is gone.
   EXPECT_EQ(module.SetEmpresa(1), -1);
   EXPECT_EQ(module.LibExit(), 0);
+}
+
+// A host with a window layer of its own that showed the screen without waiting, whose timer calls
+// LibExit while the screen's own form or message box is open (the editor opened by Altera, the
+// question of Exclui): no export is running then, but the screen's code that opened the form is on
+// the stack. The form closes, the release waits until that code has returned, and nothing the
+// form answered by closing is done (the row is still there).
+TEST_F(ModuleExportsTest, LibExitWhileAScreenShownWithoutWaitingHasAFormOpen) {
+  for (const char* botao : {"btnAltera", "btnExclui"}) {
+    SCOPED_TRACE(botao);
+    ModuleLibrary module;
+    ASSERT_TRUE(module.loaded);
+    const QByteArray settings = Settings(db, db.Password());
+    ASSERT_EQ(module.DBSyncXE(nullptr, nullptr, settings.constData()), 0) << module.ErpUltimoErro();
+    ASSERT_EQ(module.Ex_F_ParametrosVenda(nullptr, 0), 0) << module.ErpUltimoErro();
+    QTimer::singleShot(100, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* b = w->findChild<QToolButton*>(QString::fromLatin1(botao))) {
+          b->click();  // runs the form's loop until LibExit closes it
+          return;
+        }
+      }
+    });
+    bool formOpen = false;
+    int libExitInside = -2;
+    QTimer::singleShot(600, [&] {
+      formOpen = QApplication::activeModalWidget() != nullptr;
+      libExitInside = module.LibExit();
+    });
+    QEventLoop host;
+    QTimer::singleShot(1500, &host, &QEventLoop::quit);
+    host.exec();
+    EXPECT_TRUE(formOpen);
+    EXPECT_EQ(libExitInside, 0) << module.ErpUltimoErro();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(ScreenOpen());
+    // Released once the form's loop had returned: the connection is gone.
+    EXPECT_EQ(module.SetEmpresa(1), -1);
+    ASSERT_EQ(module.DBSyncXE(nullptr, nullptr, settings.constData()), 0) << module.ErpUltimoErro();
+    EXPECT_EQ(module.LibExit(), 0);
+  }
+  auto c = db.Connect();
+  auto rows = c->OpenCursor(QStringLiteral("SELECT COUNT(*) FROM VORTA_VEN.PARAMETROS"));
+  std::vector<erp::db::Value> row;
+  ASSERT_TRUE(rows->Next(row));
+  EXPECT_EQ(row[0].AsInteger(), 3);
 }
 
 }  // namespace
