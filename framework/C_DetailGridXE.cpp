@@ -9,6 +9,7 @@
 
 #include "framework/FormHelpers.h"
 #include "globals/Funcoes.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/FocusNavigation.h"
@@ -239,16 +240,15 @@ bool TCF_DetailGridXE::ExcluiRegistro(Query& table, bool ask) {
   if (ask && !Messages().YesNo(QStringLiteral("Deseja excluir registro?"))) return false;
   MainTable = &table;
   RightsGuard guard(*this, table);
-  erp::db::Connection& connection = *table.GetConnection();
-  if (!connection.InTransaction()) connection.StartTransaction();
+  erp::db::ScopedTransaction transaction(*table.GetConnection());
   try {
     table.Delete();
     if (table.ApplyUpdates() > 0) {
       throw table.UpdateError();
     }
-    if (connection.InTransaction()) connection.Commit();
+    transaction.Commit();
   } catch (...) {
-    if (connection.InTransaction()) connection.Rollback();
+    transaction.Rollback();
     Cancela();
     throw;
   }
@@ -275,8 +275,7 @@ void TCF_DetailGridXE::Cancela() {
 
 void TCF_DetailGridXE::Grava() {
   Query& table = Table();
-  erp::db::Connection& connection = *table.GetConnection();
-  if (!connection.InTransaction()) connection.StartTransaction();
+  erp::db::ScopedTransaction transaction(*table.GetConnection());
   try {
     CheckWriteRights(table);
     table.Post();
@@ -285,9 +284,9 @@ void TCF_DetailGridXE::Grava() {
       throw table.UpdateError();
     }
     GravaNaTransacao();
-    if (connection.InTransaction()) connection.Commit();
+    transaction.Commit();
   } catch (...) {
-    if (connection.InTransaction()) connection.Rollback();
+    transaction.Rollback();
     // The row goes back to edit state with what was typed; a refused post never left it.
     if (table.Active() && !table.IsEditing() && table.RecNo() > 0) {
       try {

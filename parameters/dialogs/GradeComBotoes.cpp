@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Icons.h"
@@ -71,19 +72,17 @@ void MostraColunas(erp::db::Query& lista, const QString& chave,
 }
 
 void GravaJa(erp::db::Query& lista, const std::function<void()>& reabre) {
-  erp::db::Connection& c = *lista.GetConnection();
-  const bool propria = !c.InTransaction();
-  if (propria) c.StartTransaction();
+  erp::db::ScopedTransaction t(*lista.GetConnection());
   try {
     if (lista.ApplyUpdates() > 0) throw lista.UpdateError();
-    if (propria) c.Commit();
+    t.Commit();
   } catch (...) {
-    if (propria && c.InTransaction()) c.Rollback();
+    t.Rollback();
     lista.CancelUpdates();
     reabre();
     throw;
   }
-  if (propria) lista.CommitUpdates();
+  if (t.Owns()) lista.CommitUpdates();
 }
 
 }  // namespace erp::parameters::dialogs

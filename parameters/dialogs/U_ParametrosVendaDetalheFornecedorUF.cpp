@@ -9,6 +9,7 @@
 #include "parameters/dialogs/GradeComBotoes.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
@@ -250,15 +251,8 @@ void TF_ParametrosVendaDetalheFornecedorUF::AntesDePostar(Query& q) {
 // the default error display).
 void TF_ParametrosVendaDetalheFornecedorUF::Aplica() {
   Query& q = Q_parametros_uf;
-  erp::db::Connection& c = *q.GetConnection();
-  const bool propria = !c.InTransaction();
-  if (propria) c.StartTransaction();
-  try {
-    if (q.ApplyUpdates() > 0) throw q.UpdateError();
-    if (propria) c.Commit();
-  } catch (...) {
-    if (propria && c.InTransaction()) c.Rollback();
-    throw;
-  }
-  if (propria) q.CommitUpdates();
+  erp::db::ScopedTransaction t(*q.GetConnection());
+  if (q.ApplyUpdates() > 0) throw q.UpdateError();
+  t.Commit();
+  if (t.Owns()) q.CommitUpdates();
 }

@@ -8,6 +8,7 @@
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
@@ -339,20 +340,10 @@ void ListaFilha::AplicaJa() {
 }
 
 bool ListaFilha::NaTransacao(const std::function<void()>& escreve) {
-  erp::db::Connection& c = *consulta_.GetConnection();
-  if (c.InTransaction()) {
-    escreve();
-    return false;
-  }
-  c.StartTransaction();
-  try {
-    escreve();
-    c.Commit();
-  } catch (...) {
-    if (c.InTransaction()) c.Rollback();
-    throw;
-  }
-  return true;
+  erp::db::ScopedTransaction t(*consulta_.GetConnection());
+  escreve();
+  t.Commit();
+  return t.Owns();
 }
 
 // The flag of the table's row with that key, in a transaction of its own. Names come from the

@@ -17,6 +17,7 @@
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Containers.h"
@@ -131,18 +132,9 @@ Value Pesquisa(erp::db::Connection* conexao, const QString& sql, int coluna, int
 
 // Runs `escreve` in the transaction already open, or in one of its own.
 void NaTransacao(erp::db::Connection& c, const std::function<void()>& escreve) {
-  if (c.InTransaction()) {
-    escreve();
-    return;
-  }
-  c.StartTransaction();
-  try {
-    escreve();
-    c.Commit();
-  } catch (...) {
-    if (c.InTransaction()) c.Rollback();
-    throw;
-  }
+  erp::db::ScopedTransaction t(c);
+  escreve();
+  t.Commit();
 }
 
 // The "Até Horário" cell is typed through the time mask; an hour out of range is refused and
@@ -766,16 +758,14 @@ void Pedido::btn_adicionarUsuarioExpedicaoClick() {
   const Value usuario = Pesquisa(q.GetConnection(), QString::fromUtf8(kUsuariosFormaExpedicaoSql),
                                  1, 1, lista->Empresa());
   if (usuario.IsNull()) return;
-  erp::db::Connection& c = *q.GetConnection();
-  const bool propria = !c.InTransaction();
-  if (propria) c.StartTransaction();
+  erp::db::ScopedTransaction t(*q.GetConnection());
   try {
     q.Append();
     q.FieldByName(QStringLiteral("USUARIO")).SetValue(usuario);
     q.Post();  // applied at once, inside this transaction
-    if (propria) c.Commit();
+    t.Commit();
   } catch (...) {
-    if (propria && c.InTransaction()) c.Rollback();
+    t.Rollback();
     if (q.IsEditing()) q.Cancel();
     q.CancelUpdates();
     try {
