@@ -201,6 +201,11 @@ void CreatePostgresDatabase(const PostgresServer& server) {
                     .replace(QStringLiteral("CURRENT_DATABASE_PLACEHOLDER"), name)
                     .replace(QStringLiteral("SCHEMA_LIST_PLACEHOLDER"), SchemaList()),
                 QStringLiteral("50_servicos.sql"));
+        // The change log has triggers of its own form here (one statement over the columns,
+        // generated beside the embedded file's trigger per column).
+        const QString log = QStringLiteral(":/erpdb/sql/postgres/40_parametros_log.sql");
+        db.Exec(PostgresScript(ReadResource(log)), log);
+        continue;
       }
       db.Exec(PostgresScript(text), script);
     }

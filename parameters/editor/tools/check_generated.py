@@ -21,7 +21,8 @@ GENERATORS = [
     (HERE / "gen_editor.py", PARAMETERS / "editor",
      ["EditorLayout.cpp", "PropertyGrids.cpp", "LookupMembers.cpp"]),
     (PARAMETERS.parent / "database" / "tools" / "generate_parametros.py",
-     PARAMETERS.parent / "database" / "sql", ["20_parametros.sql", "40_parametros_log.sql"]),
+     PARAMETERS.parent / "database" / "sql",
+     ["20_parametros.sql", "40_parametros_log.sql", "postgres/40_parametros_log.sql"]),
 ]
 
 
