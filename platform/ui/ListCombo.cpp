@@ -1,5 +1,6 @@
 #include "platform/ui/ListCombo.h"
 
+#include <QAbstractListModel>
 #include <QFontMetrics>
 #include <QListView>
 #include <algorithm>
@@ -36,17 +37,76 @@ int WidestText(const QFontMetrics& metrics, const QStringList& texts) {
   return widest;
 }
 
+// The items of a list combo: a text and a user value each, in two arrays. A combo's own model
+// makes an item object of each row, with a map of its values: for a list of companies that is
+// most of the time spent filling it and destroying it.
+class ListModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  void Reset(const QStringList& texts, const QList<QVariant>& data) {
+    beginResetModel();
+    texts_ = texts;
+    data_ = data;
+    data_.resize(texts_.size());
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= texts_.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return texts_[index.row()];
+    if (role == Qt::UserRole) return data_[index.row()];
+    return {};
+  }
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid() || index.row() >= texts_.size()) return false;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      texts_[index.row()] = value.toString();
+    } else if (role == Qt::UserRole) {
+      data_[index.row()] = value;
+    } else {
+      return false;
+    }
+    emit dataChanged(index, index, {role});
+    return true;
+  }
+  bool insertRows(int row, int count, const QModelIndex& parent = {}) override {
+    if (parent.isValid() || row < 0 || row > texts_.size() || count <= 0) return false;
+    beginInsertRows(parent, row, row + count - 1);
+    texts_.insert(row, count, QString());
+    data_.insert(row, count, QVariant());
+    endInsertRows();
+    return true;
+  }
+  bool removeRows(int row, int count, const QModelIndex& parent = {}) override {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > texts_.size()) return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    texts_.remove(row, count);
+    data_.remove(row, count);
+    endRemoveRows();
+    return true;
+  }
+
+ private:
+  QStringList texts_;
+  QList<QVariant> data_;
+};
+
 }  // namespace
 
 void FillListCombo(QComboBox& combo, const QStringList& texts, const QList<QVariant>& data,
                    int minimumCharacters) {
   combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   if (auto* list = qobject_cast<QListView*>(combo.view())) list->setUniformItemSizes(true);
-  combo.clear();
-  combo.addItems(texts);
-  for (qsizetype i = 0; i < data.size() && i < texts.size(); ++i) {
-    combo.setItemData(static_cast<int>(i), data[i]);
+  auto* items = dynamic_cast<ListModel*>(combo.model());
+  if (!items) {
+    items = new ListModel(&combo);
+    combo.setModel(items);  // the combo's own model goes with it
   }
+  items->Reset(texts, data);
   // The combo's width is a number of 'X' characters, with room for an icon beside them.
   const QFontMetrics metrics = combo.fontMetrics();
   const int x = std::max(1, metrics.horizontalAdvance(QLatin1Char('X')));
