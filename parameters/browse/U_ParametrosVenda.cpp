@@ -155,7 +155,16 @@ void TF_ParametrosVenda::FormShow() {
   btnLocalizaClick();
   // Once the list is on screen and the user reads it, the editor is built once and discarded:
   // what Qt loads on first use (fonts, styles, icons, the widget classes) is then loaded, and the
-  // first opening is as quick as the later ones.
+  // first opening is as quick as the later ones. It waits for the first paint: run before it, it
+  // kept the list from appearing for as long as it took.
+  preparaAposPintura_ = true;
+}
+
+void TF_ParametrosVenda::paintEvent(QPaintEvent* event) {
+  TCF_EntryGridXE::paintEvent(event);
+  if (!preparaAposPintura_) return;
+  preparaAposPintura_ = false;
+  // The list's own paint follows in the same pass; the timer runs once the pass is done.
   QTimer::singleShot(0, this, erp::ui::GuardedSlot([this] { PreparaEditor(); }));
 }
 

@@ -63,8 +63,12 @@ class TF_ParametrosVenda : public TCF_EntryGridXE {
   // Builds the editor once ahead, while the list waits for the user (done once per screen).
   void PreparaEditor();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   bool editorPreparado_ = false;
+  bool preparaAposPintura_ = false;  // the editor is prepared after the next paint
   // Close and open MainTable again, reading every row.
   void Reabre();
   // The two columns share the grid's width in the proportion of their design widths.

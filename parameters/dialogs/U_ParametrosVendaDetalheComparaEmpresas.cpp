@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/ListCombo.h"
 
 namespace {
 
@@ -84,10 +85,17 @@ TF_ParametrosVendaDetalheComparaEmpresas::TF_ParametrosVendaDetalheComparaEmpres
 
 void TF_ParametrosVendaDetalheComparaEmpresas::DefineEmpresas(
     const std::vector<EmpresaComparavel>& empresas, int a, int b) {
+  QStringList nomes;
+  QList<QVariant> codigos;
+  nomes.reserve(static_cast<qsizetype>(empresas.size()));
+  codigos.reserve(static_cast<qsizetype>(empresas.size()));
+  for (const EmpresaComparavel& e : empresas) {
+    nomes << NomeDaEmpresa(e);
+    codigos << e.codigo;
+  }
   for (QComboBox* c : {cbxEmpresaA, cbxEmpresaB}) {
     const QSignalBlocker bloqueio(c);
-    c->clear();
-    for (const EmpresaComparavel& e : empresas) c->addItem(NomeDaEmpresa(e), e.codigo);
+    erp::ui::FillListCombo(*c, nomes, codigos);
   }
   {
     const QSignalBlocker ba(cbxEmpresaA);

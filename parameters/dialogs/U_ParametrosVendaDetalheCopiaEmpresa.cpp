@@ -8,6 +8,14 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/ListCombo.h"
+
+namespace {
+
+// The company list is at least this wide, in characters, whatever names it holds.
+constexpr int kCaracteresDaEmpresa = 40;
+
+}  // namespace
 
 TF_ParametrosVendaDetalheCopiaEmpresa::TF_ParametrosVendaDetalheCopiaEmpresa(QWidget* parent)
     : QDialog(parent) {
@@ -17,7 +25,7 @@ TF_ParametrosVendaDetalheCopiaEmpresa::TF_ParametrosVendaDetalheCopiaEmpresa(QWi
   auto* form = new QFormLayout;
   cbxEmpresa = new QComboBox(this);
   cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
-  cbxEmpresa->setMinimumContentsLength(40);
+  cbxEmpresa->setMinimumContentsLength(kCaracteresDaEmpresa);
   form->addRow(QStringLiteral("Copiar da &Empresa:"), cbxEmpresa);
   layout->addLayout(form);
   lblAviso = new QLabel(
@@ -46,11 +54,15 @@ TF_ParametrosVendaDetalheCopiaEmpresa::TF_ParametrosVendaDetalheCopiaEmpresa(QWi
 
 void TF_ParametrosVendaDetalheCopiaEmpresa::DefineEmpresas(
     const std::vector<EmpresaDeOrigem>& empresas) {
-  cbxEmpresa->clear();
+  QStringList nomes;
+  QList<QVariant> codigos;
+  nomes.reserve(static_cast<qsizetype>(empresas.size()));
+  codigos.reserve(static_cast<qsizetype>(empresas.size()));
   for (const EmpresaDeOrigem& e : empresas) {
-    cbxEmpresa->addItem(QStringLiteral("(%1) %2").arg(e.codigo, 2, 10, QChar(u'0')).arg(e.nome),
-                        e.codigo);
+    nomes << QStringLiteral("(%1) %2").arg(e.codigo, 2, 10, QChar(u'0')).arg(e.nome);
+    codigos << e.codigo;
   }
+  erp::ui::FillListCombo(*cbxEmpresa, nomes, codigos, kCaracteresDaEmpresa);
   B_Copia->setEnabled(!empresas.empty());
 }
 

@@ -112,8 +112,49 @@ QString ToIsoText(const QDateTime& dt) {
   return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+namespace {
+
+// The number of `count` ASCII digits at `at`, or -1.
+int Digits(QStringView t, qsizetype at, qsizetype count) {
+  int n = 0;
+  for (qsizetype i = at; i < at + count; ++i) {
+    const char16_t c = t[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
+// The database's own forms ("yyyy-MM-dd HH:mm:ss", with a T instead of the blank, or the date
+// alone) read by hand; anything else, or a local time the clock skips, is left to Qt's parser
+// (an invalid result here). Qt's parser looks the system's time zone up again for every value,
+// and a list of thousands of dates spent most of its time there.
+QDateTime FromDatabaseText(QStringView t) {
+  if (t.size() != 10 && t.size() != 19) return {};
+  if (t[4] != u'-' || t[7] != u'-') return {};
+  const int year = Digits(t, 0, 4);
+  const int month = Digits(t, 5, 2);
+  const int day = Digits(t, 8, 2);
+  if (year < 0 || month < 0 || day < 0) return {};
+  const QDate date(year, month, day);
+  if (!date.isValid()) return {};
+  if (t.size() == 10) return date.startOfDay();
+  if ((t[10] != u' ' && t[10] != u'T') || t[13] != u':' || t[16] != u':') return {};
+  const int h = Digits(t, 11, 2);
+  const int m = Digits(t, 14, 2);
+  const int sec = Digits(t, 17, 2);
+  if (h < 0 || m < 0 || sec < 0 || !QTime::isValid(h, m, sec)) return {};
+  const QTime time(h, m, sec);
+  QDateTime dt(date, time);
+  if (dt.date() != date || dt.time() != time) return {};
+  return dt;
+}
+
+}  // namespace
+
 QDateTime FromIsoText(const QString& text) {
   const QString t = text.trimmed();
+  if (QDateTime fast = FromDatabaseText(t); fast.isValid()) return fast;
   QDateTime dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!dt.isValid()) dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
   if (!dt.isValid()) {

@@ -90,6 +90,9 @@ bool InList(QStringView v, const std::array<std::string_view, N>& words) {
   return false;
 }
 
+// The routine that tells whether the login may see a company.
+constexpr std::string_view kPermissaoEmpresa = "VORTA.PERMISSAO_EMPRESA";
+
 // The most arguments one concatenation call is given (PostgreSQL's limit for any function).
 constexpr size_t kMaxConcatArguments = 100;
 
@@ -152,6 +155,7 @@ class StatementRewriter {
   // Whole statement: names, parameters, concatenation, NULL ordering, DML aliases.
   QString Statement(const std::vector<Token>& raw) {
     std::vector<Token> tokens = Names(raw, true);
+    if (!permissions_.empty()) PermittedCompanies(tokens);
     if (hasConcat_) tokens = Concatenations(tokens);
     if (Pg()) {
       if (hasDecode_) Decodes(tokens);
@@ -168,6 +172,7 @@ class StatementRewriter {
   // One expression (a procedure argument).
   QString Expression(const std::vector<Token>& raw) {
     std::vector<Token> tokens = Names(raw, false);
+    if (!permissions_.empty()) PermittedCompanies(tokens);
     if (hasConcat_) tokens = Concatenations(tokens);
     if (Pg() && hasDecode_) Decodes(tokens);
     if (Pg()) TypeNullTests(tokens);
@@ -454,6 +459,9 @@ class StatementRewriter {
     if (last == u"CURRVAL") throw TranslationError("CURRVAL of a sequence");
     for (const SqlRoutine& routine : kSqlFunctions) {
       if (EqualsAscii(full, routine.oracleName)) {
+        if (callFollows && routine.oracleName == kPermissaoEmpresa) {
+          permissions_.push_back(static_cast<int>(out.size()));
+        }
         out.push_back(Made(TokenKind::Word, Pg()
                                                 ? PostgresRoutineName(ToQString(routine.oracleName))
                                                 : ToQString(routine.sqliteName)));
@@ -531,6 +539,92 @@ class StatementRewriter {
       }
     }
     throw TranslationError("unknown table function " + ToStd(full));
+  }
+
+  // ---- After the names: VORTA.PERMISSAO_EMPRESA(x) becomes a look-up in the permitted companies
+
+  // The routine answers 1 when the login may see company x and 0 otherwise (a null x included).
+  // Called once per row of a company list it runs a statement per row; the same answer as a
+  // membership test reads the permitted companies once per statement. CASE keeps the routine's
+  // value (never null), so the rewrite means the same in any place the call stands.
+  void PermittedCompanies(std::vector<Token>& v) {
+    const std::vector<int> match = Matches(v);
+    std::vector<char> call(v.size(), 0);
+    for (int i : permissions_) call[static_cast<size_t>(i)] = 1;
+    permissions_.clear();
+    std::vector<Token> out;
+    out.reserve(v.size() + 64);
+    CopyPermitted(v, match, call, 0, static_cast<int>(v.size()), out);
+    v = std::move(out);
+  }
+
+  // Copies [b, e) of v, each call of the routine rewritten (those in its argument too).
+  void CopyPermitted(const std::vector<Token>& v, const std::vector<int>& match,
+                     const std::vector<char>& call, int b, int e, std::vector<Token>& out) {
+    for (int i = b; i < e; ++i) {
+      if (!call[static_cast<size_t>(i)]) {
+        out.push_back(v[static_cast<size_t>(i)]);
+        continue;
+      }
+      const int open = NextSig(v, i + 1, e);
+      const int close = open < e && IsPunct(v[static_cast<size_t>(open)], u"(")
+                            ? match[static_cast<size_t>(open)]
+                            : -1;
+      // One argument, or the call is left to the database, which names the fault.
+      bool single = close > 0 && NextSig(v, open + 1, close) < close;
+      for (int k = open + 1; single && k < close; ++k) {
+        const Token& t = v[static_cast<size_t>(k)];
+        if (IsPunct(t, u"(")) {
+          k = match[static_cast<size_t>(k)];
+        } else if (IsPunct(t, u",")) {
+          single = false;
+        }
+      }
+      if (!single) {
+        out.push_back(v[static_cast<size_t>(i)]);
+        continue;
+      }
+      auto word = [&](const QString& w) { out.push_back(Made(TokenKind::Word, w)); };
+      auto punct = [&](const QString& p) { out.push_back(Made(TokenKind::Punct, p)); };
+      auto space = [&] { out.push_back(Made(TokenKind::Space, QStringLiteral(" "))); };
+      punct(QStringLiteral("("));
+      word(QStringLiteral("CASE"));
+      space();
+      word(QStringLiteral("WHEN"));
+      space();
+      punct(QStringLiteral("("));
+      CopyPermitted(v, match, call, open + 1, close, out);
+      punct(QStringLiteral(")"));
+      space();
+      word(QStringLiteral("IN"));
+      space();
+      punct(QStringLiteral("("));
+      word(QStringLiteral("SELECT"));
+      space();
+      word(QStringLiteral("ORA_PERMITIDA"));
+      punct(QStringLiteral("."));
+      word(QStringLiteral("CODIGO_EMPRESA"));
+      space();
+      word(QStringLiteral("FROM"));
+      space();
+      word(Pg() ? QStringLiteral("VORTA.EMPRESAS_PERMITIDAS")
+                : QStringLiteral("VORTA__EMPRESAS_PERMITIDAS"));
+      space();
+      word(QStringLiteral("ORA_PERMITIDA"));
+      punct(QStringLiteral(")"));
+      space();
+      word(QStringLiteral("THEN"));
+      space();
+      out.push_back(Made(TokenKind::Number, QStringLiteral("1")));
+      space();
+      word(QStringLiteral("ELSE"));
+      space();
+      out.push_back(Made(TokenKind::Number, QStringLiteral("0")));
+      space();
+      word(QStringLiteral("END"));
+      punct(QStringLiteral(")"));
+      i = close;
+    }
   }
 
   // ---- Pass 2: `a || b || c` becomes ORA_CONCAT(a, b, c) ----------------------------------
@@ -1044,6 +1138,7 @@ class StatementRewriter {
   bool hasDecode_ = false;
   bool hasToChar_ = false;
   bool ddl_ = false;
+  std::vector<int> permissions_;  // where the names pass put each call of PERMISSAO_EMPRESA
   const std::vector<Token>* cur_ = nullptr;
   std::vector<int> match_;
   std::vector<int> caseEnd_;  // the END of each CASE (-1 elsewhere)

@@ -1,6 +1,7 @@
 #include "platform/ui/Icons.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QStyle>
 
 namespace erp::ui {
@@ -34,13 +35,27 @@ QStyle::StandardPixmap StandardPixmapOf(QStringView name) {
   return QStyle::SP_FileDialogDetailedView;
 }
 
+// The icons found so far, by name. Looking an icon up searches the theme's folders and decoding
+// Qt's own pixmaps draws them, at every editor built; the icons do not change while the window
+// layer lives, and are released with it (a later window layer finds them again).
+QHash<QString, QIcon>& Found() {
+  static QHash<QString, QIcon> found;
+  return found;
+}
+
 }  // namespace
 
 QIcon ActionIcon(QStringView name) {
-  ChooseTheme();
+  QHash<QString, QIcon>& found = Found();
   const QString themeName = name.toString();
-  if (QIcon::hasThemeIcon(themeName)) return QIcon::fromTheme(themeName);
-  return QApplication::style()->standardIcon(StandardPixmapOf(name));
+  if (const auto it = found.constFind(themeName); it != found.constEnd()) return *it;
+  ChooseTheme();
+  if (found.isEmpty()) qAddPostRoutine([] { Found().clear(); });
+  const QIcon icon = QIcon::hasThemeIcon(themeName)
+                         ? QIcon::fromTheme(themeName)
+                         : QApplication::style()->standardIcon(StandardPixmapOf(name));
+  found.insert(themeName, icon);
+  return icon;
 }
 
 }  // namespace erp::ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Formats.h"
+#include "platform/ui/ListCombo.h"
 
 namespace erp::ui {
 
@@ -67,8 +68,7 @@ void LookupComboBinding::Reload() {
   }
   {
     LoadingScope quiet(*this);
-    Combo()->clear();
-    Combo()->addItems(texts);
+    FillListCombo(*Combo(), texts);
   }
   reloading_ = false;
   Refresh();

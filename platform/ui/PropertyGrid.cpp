@@ -24,6 +24,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Formats.h"
+#include "platform/ui/ListCombo.h"
 
 namespace erp::ui {
 
@@ -626,7 +627,7 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
         }
         view->setMinimumWidth(width);
       } else {
-        combo->addItems(model->ListOf(*row).second);
+        FillListCombo(*combo, model->ListOf(*row).second);
       }
       // A pick is written at once.
       connect(combo, qOverload<int>(&QComboBox::activated), self,

@@ -11,6 +11,7 @@
 #include "parameters/record/ParametrosCatalogo.h"
 #include "platform/db/Errors.h"
 #include "platform/sql/LoginPasswords.h"
+#include "platform/sql/Translator.h"
 
 using erp::sql::EmbeddedServices;
 using erp::sql::ServiceError;
@@ -312,6 +313,52 @@ TEST_F(SessionFunctions, PermittedCompaniesFollowTheUser) {
   sqlite3* h = Open();
   EmbeddedServices::InstallWithoutLogin(h, QString());
   EXPECT_EQ(Scalar(h, "SELECT COUNT(*) FROM VORTA__EMPRESAS_PERMITIDAS").toInt(), 0);
+}
+
+// The screens' SQL calls the routine; translated, it reads the permitted companies once per
+// statement and still means what the routine means wherever the call stands: a company the login
+// may not see and a null company both read 0, never null.
+TEST_F(SessionFunctions, ThePermissionRoutineMeansTheSameOnceTranslated) {
+  Exec(db_,
+       "DELETE FROM ERPDB_USUARIO_EMPRESA WHERE USUARIO = 'MARIA.SILVA' AND CODIGO_EMPRESA = 2");
+  struct Case {
+    const char* place;
+    const char* oracle;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a condition of a company list",
+       "SELECT CODIGO_EMPRESA FROM VORTA_FIS.EMPRESA WHERE VORTA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) "
+       "= 1 ORDER BY 1",
+       "1,3,4"},
+      {"a negated condition",
+       "SELECT CODIGO_EMPRESA FROM VORTA_FIS.EMPRESA WHERE NOT "
+       "VORTA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 ORDER BY 1",
+       "2"},
+      {"a null company, negated",
+       "SELECT COUNT(*) FROM DUAL WHERE NOT VORTA.PERMISSAO_EMPRESA(NULL) = 1", "1"},
+      {"values of the select list",
+       "SELECT VORTA.PERMISSAO_EMPRESA(1), VORTA.PERMISSAO_EMPRESA(2), "
+       "VORTA.PERMISSAO_EMPRESA(NULL), VORTA.PERMISSAO_EMPRESA(99), VORTA.PERMISSAO_EMPRESA(3.0) "
+       "FROM DUAL",
+       "1,0,0,0,1"},
+      {"a company of a joined table",
+       "SELECT P.CODIGO_EMPRESA FROM VORTA_VEN.PARAMETROS P, VORTA_FIS.EMPRESA E WHERE "
+       "E.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND VORTA.PERMISSAO_EMPRESA(P.CODIGO_EMPRESA) = 1 "
+       "ORDER BY P.CODIGO_EMPRESA",
+       "1,3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const auto t = erp::sql::TranslateForSqlite(QString::fromUtf8(c.oracle));
+    EXPECT_FALSE(t->sql.contains(QStringLiteral("VORTA_PERMISSAO_EMPRESA")))
+        << t->sql.toStdString();
+    QStringList values;
+    for (const auto& row : Rows(db_, t->sql)) {
+      for (const QVariant& v : row) values << v.toString();
+    }
+    EXPECT_EQ(values.join(u',').toStdString(), c.expected);
+  }
 }
 
 TEST_F(SessionFunctions, FormattingFunctions) {

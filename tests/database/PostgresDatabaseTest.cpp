@@ -171,6 +171,12 @@ const Semantics kSemantics[] = {
      "= 1",
      "4"},
     {"rights: null counts as 0", "SELECT NVL(vorta.pkg_vorta.get_NO_UPDATE,0) FROM DUAL", "0"},
+    {"a null company is not permitted, also negated",
+     "SELECT COUNT(*) FROM DUAL WHERE NOT VORTA.PERMISSAO_EMPRESA(NULL) = 1", "1"},
+    {"permitted companies as values",
+     "SELECT VORTA.PERMISSAO_EMPRESA(NULL) + VORTA.PERMISSAO_EMPRESA(1) + "
+     "VORTA.PERMISSAO_EMPRESA(99) FROM DUAL",
+     "1"},
 };
 
 // PostgreSQL's CONCAT takes at most 100 arguments: a longer || chain still runs, whole.

@@ -32,6 +32,12 @@ const Rewrite kRewrites[] = {
      "select user \"USER\" from dual order by \"USER\", \"Código\"",
      "SELECT UPPER(SESSION_USER) \"user\" FROM DUAL ORDER BY \"user\" NULLS LAST, \"Código\" "
      "NULLS LAST"},
+    {"the permitted companies are read once for the statement, not once per row",
+     "SELECT codigo_empresa FROM vorta_fis.empresa WHERE VORTA.PERMISSAO_EMPRESA(codigo_empresa) "
+     "= 1",
+     "SELECT CODIGO_EMPRESA FROM VORTA_FIS.EMPRESA WHERE (CASE WHEN (CODIGO_EMPRESA) IN (SELECT "
+     "ORA_PERMITIDA.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS ORA_PERMITIDA) THEN 1 ELSE 0 "
+     "END) = 1"},
     {"SYSDATE is local time to the second", "SELECT SYSDATE \"Data\" FROM DUAL",
      "SELECT LOCALTIMESTAMP(0) \"Data\" FROM DUAL"},
     {"sequence NEXTVAL on the schema's own sequence",
