@@ -5,7 +5,6 @@
 #include <QAtomicInteger>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -14,6 +13,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "platform/db/PostgresSession.h"
 #include "platform/sql/EmbeddedServices.h"
 #include "platform/sql/EmbeddedStatement.h"
 #include "platform/sql/Translator.h"
@@ -142,10 +142,10 @@ QString SqliteError(sqlite3* db) {
   return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-// Whether a driver's error says that the server's connection is gone: PostgreSQL's connection
-// exceptions (class 08) and the server ending the session (57P01 an administrator's command or a
-// fast shutdown, 57P02 a crash of another backend, 57P03 a server not accepting connections yet),
-// Oracle's lost-connection codes, and libpq's own texts, which come without a code.
+// Whether an error of a Qt SQL driver (Oracle's, ODBC's) says that the server's connection is gone:
+// a PostgreSQL server behind ODBC reports its connection exceptions (class 08) and the server
+// ending the session (57P01-57P03), Oracle its lost-connection codes, and either may report only
+// a text.
 bool IsConnectionLoss(const QString& text, const QString& code) {
   if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") ||
       code == QLatin1String("57P02") || code == QLatin1String("57P03")) {
@@ -214,31 +214,6 @@ DatabaseError QtFailure(const QSqlError& error) {
     return DatabaseError::FromDatabase(DatabaseFailure::ConnectionLost, error.text());
   }
   return ReportedError(error.text(), error.nativeErrorCode());
-}
-
-// PostgreSQL names the columns of a violated unique key in its detail ("Key (A, B)=(1, 2)") but
-// not the table: that is the table the failed statement writes. On a table under row-level
-// security the detail is withheld (it would show values the login may not read): the key's
-// columns are then those of the index the message names, read from the catalogue at connection.
-DatabaseError PostgresFailure(const QSqlError& error, const QString& sql,
-                              const QHash<QString, QStringList>& hiddenKeys) {
-  DatabaseError e = QtFailure(error);
-  if (e.Failure() != DatabaseFailure::Duplicate) return e;
-  static const QRegularExpression key(QStringLiteral("Key \\(([^)]*)\\)="));
-  static const QRegularExpression index(QStringLiteral("\"([^\"]+)\""));
-  static const QRegularExpression target(
-      QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE)\\s+([A-Za-z0-9_$#.]+)"),
-      QRegularExpression::CaseInsensitiveOption);
-  const auto t = target.match(sql);
-  if (!t.hasMatch()) return e;
-  QStringList columns;
-  if (const auto k = key.match(e.Message()); k.hasMatch()) {
-    for (const QString& c : k.captured(1).split(QLatin1Char(','))) columns << c.trimmed().toUpper();
-  } else if (const auto i = index.match(e.Message()); i.hasMatch()) {
-    columns = hiddenKeys.value(i.captured(1).toLower());
-  }
-  if (columns.isEmpty()) return e;
-  return DatabaseError::FromDatabase(e.Failure(), e.Message(), t.captured(1).toUpper(), columns);
 }
 
 // A name quoted in a message: long ones by their beginning only.
@@ -452,20 +427,13 @@ class SqliteCursor : public Cursor {
   bool hasRow_ = false;
 };
 
-// PostgreSQL folds unquoted names to lower case where Oracle folds them to upper case: a name
-// all in lower case is such a name, and is reported as Oracle would ("Data" stays as written).
-QString OracleColumnName(const QString& name, bool postgres) {
-  if (!postgres || name != name.toLower()) return name;
-  return name.toUpper();
-}
-
 class QtCursor : public Cursor {
  public:
-  QtCursor(QSqlQuery&& q, bool postgres) : q_(std::move(q)) {
+  explicit QtCursor(QSqlQuery&& q) : q_(std::move(q)) {
     const QSqlRecord rec = q_.record();
     for (int i = 0; i < rec.count(); ++i) {
       ColumnDesc c;
-      c.name = OracleColumnName(rec.fieldName(i), postgres);
+      c.name = rec.fieldName(i);
       const auto t = rec.field(i).metaType().id();
       if (t == QMetaType::QDateTime || t == QMetaType::QDate) {
         c.type = FieldType::DateTime;
@@ -499,6 +467,13 @@ QAtomicInteger<int> connectionSerial;
 
 }  // namespace
 
+static QString LostMessage() {
+  return QStringLiteral(
+      "A conexão com o banco de dados foi perdida (o servidor foi reiniciado ou encerrou a "
+      "sessão). A ação não foi concluída e nada dela foi gravado; a próxima ação conecta "
+      "novamente ao banco de dados.");
+}
+
 // ---------------------------------------------------------------------------------------------
 
 Connection::Connection()
@@ -523,11 +498,28 @@ QString Connection::Param(const QString& name) const {
 
 void Connection::Open() {
   if (open_) return;
+  if (IsPostgres()) {
+    // The ERP's logins are upper case, as Oracle's; the PostgreSQL roles are named so.
+    pg_ = std::make_unique<PostgresSession>(
+        PostgresSession::Login{host_, port_, database_, user_.trimmed().toUpper(), password_},
+        pgCounters_);
+    pg_->OnLost = [this](const DatabaseError& e) {
+      lost_ = true;
+      return DatabaseError::Lost(LostMessage(), e.Message());
+    };
+    open_ = true;
+    try {
+      if (AfterConnect) AfterConnect(*this);
+    } catch (...) {
+      Close();
+      throw;
+    }
+    return;
+  }
   db_ = QSqlDatabase::addDatabase(driver_, connectionName_);
   db_.setDatabaseName(database_);
   if (!IsEmbedded()) {
-    // The ERP's logins are upper case, as Oracle's; the PostgreSQL roles are named so.
-    db_.setUserName(IsPostgres() ? user_.trimmed().toUpper() : user_);
+    db_.setUserName(user_);
     db_.setPassword(password_);
     if (!host_.isEmpty()) db_.setHostName(host_);
     if (port_ > 0) db_.setPort(port_);
@@ -549,31 +541,6 @@ void Connection::Open() {
     QSqlDatabase::removeDatabase(connectionName_);
     throw DatabaseError(
         QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(message));
-  }
-  if (IsPostgres()) {
-    // Another workstation's lock on a row is waited for as long as on the embedded file, then
-    // the statement fails as busy, never hangs.
-    QSqlQuery wait(db_);
-    if (!wait.exec(QStringLiteral("SET lock_timeout = '5s'"))) {
-      const DatabaseError error = QtFailure(wait.lastError());
-      db_.close();
-      db_ = QSqlDatabase();
-      QSqlDatabase::removeDatabase(connectionName_);
-      throw error;
-    }
-    hiddenUniqueKeys_.clear();
-    QSqlQuery keys(db_);
-    if (keys.exec(QStringLiteral(
-            "SELECT i.relname, array_to_string(ARRAY(SELECT a.attname FROM "
-            "unnest(x.indkey::int2[]) WITH ORDINALITY k(num, ord) JOIN pg_attribute a ON "
-            "a.attrelid = x.indrelid AND a.attnum = k.num ORDER BY k.ord), ',') FROM pg_index x "
-            "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
-            "WHERE x.indisunique AND t.relrowsecurity"))) {
-      while (keys.next()) {
-        hiddenUniqueKeys_.insert(keys.value(0).toString().toLower(),
-                                 keys.value(1).toString().toUpper().split(u','));
-      }
-    }
   }
   if (IsEmbedded()) {
     const QVariant handle = db_.driver()->handle();
@@ -612,6 +579,7 @@ void Connection::Close() {
 // Closes without a word to the server (a lost connection has nobody to hear it).
 void Connection::Drop() {
   cache_.reset();
+  pg_.reset();
   open_ = false;
   inTransaction_ = false;
   sqlite_ = nullptr;
@@ -620,19 +588,12 @@ void Connection::Drop() {
   QSqlDatabase::removeDatabase(connectionName_);
 }
 
-static QString LostMessage() {
-  return QStringLiteral(
-      "A conexão com o banco de dados foi perdida (o servidor foi reiniciado ou encerrou a "
-      "sessão). A ação não foi concluída e nada dela foi gravado; a próxima ação conecta "
-      "novamente ao banco de dados.");
-}
-
 template <typename Run>
 auto Connection::Watching(Run&& run) -> decltype(run()) {
   try {
     return run();
   } catch (const DatabaseError& e) {
-    // Qt's driver also closes itself when its connection breaks, whatever the error said.
+    // Qt's drivers also close themselves when their connection breaks, whatever the error said.
     const bool gone =
         (e.Failure() == DatabaseFailure::ConnectionLost && e.FromDatabase()) || !db_.isOpen();
     if (!gone) throw;
@@ -661,6 +622,23 @@ void Connection::ReconnectIfLost() {
   }
 }
 
+void Connection::ResetStatementCount() {
+  statements_ = 0;
+  pgCounters_ = {};
+}
+
+int Connection::RoundTripCount() const {
+  return pgCounters_.roundTrips;
+}
+
+int Connection::PreparedStatementCount() const {
+  return pgCounters_.prepared;
+}
+
+int Connection::PreparedStatementReuseCount() const {
+  return pgCounters_.reused;
+}
+
 void Connection::CountStatement(bool mayFail) {
   ++statements_;
   if (failAt_ > 0 && --failAt_ == 0 && mayFail) {
@@ -684,6 +662,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamLi
   CountStatement();
   if (OnStatement) OnStatement(sql, params);
   if (IsEmbedded()) return OpenSqliteCursor(sql, params);
+  if (IsPostgres()) return OpenPostgresCursor(sql, params);
   return Watching([&] { return OpenQtCursor(sql, params); });
 }
 
@@ -695,6 +674,7 @@ int Connection::Execute(const QString& sql, const ParamList& params) {
   CountStatement();
   if (OnStatement) OnStatement(sql, params);
   if (IsEmbedded()) return ExecuteSqlite(sql, params);
+  if (IsPostgres()) return ExecutePostgres(sql, params);
   return Watching([&] { return ExecuteQt(sql, params); });
 }
 
@@ -750,32 +730,14 @@ int Connection::ExecuteSqlite(const QString& sql, const ParamList& params) {
   return sqlite3_changes(sqlite_);
 }
 
-// Whether `sql` names the parameter `name` (":NAME" not followed by more of a name).
-static bool HoldsParameter(const QString& sql, const QString& name) {
-  for (qsizetype at = sql.indexOf(name); at >= 0; at = sql.indexOf(name, at + 1)) {
-    const qsizetype after = at + name.size();
-    if (after >= sql.size()) return true;
-    const QChar c = sql[after];
-    if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'#') return true;
-  }
-  return false;
-}
-
-// Binds the parameters. The translated text names them in upper case, and only those it holds
-// are bound (a driver that emulates named parameters counts every bound value).
-static void PrepareQt(QSqlQuery& q, const QString& sql, const ParamList& params, bool translated) {
+// Binds the parameters by their names.
+static void PrepareQt(QSqlQuery& q, const QString& sql, const ParamList& params) {
   if (!q.prepare(sql)) throw QtFailure(q.lastError());
   for (std::size_t i = 0; i < params.Count(); ++i) {
     const auto& p = params.At(i);
     QVariant v = p.value.ToVariant();
     if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) v = QVariant();
-    if (translated) {
-      const QString name = QLatin1Char(':') + p.name.toUpper();
-      if (!HoldsParameter(sql, name)) continue;
-      q.bindValue(name, v);
-    } else {
-      q.bindValue(QLatin1Char(':') + p.name, v);
-    }
+    q.bindValue(QLatin1Char(':') + p.name, v);
   }
 }
 
@@ -787,85 +749,46 @@ static std::shared_ptr<const erp::sql::Translation> TranslatePg(const QString& s
   }
 }
 
+std::unique_ptr<Cursor> Connection::OpenPostgresCursor(const QString& sql,
+                                                       const ParamList& params) {
+  const auto t = TranslatePg(sql);
+  if (t->kind != erp::sql::Translation::Kind::Statement) {
+    throw DatabaseError(QStringLiteral("A instrução não devolve linhas."));
+  }
+  return pg_->OpenCursor(t->sql, params);
+}
+
+int Connection::ExecutePostgres(const QString& sql, const ParamList& params) {
+  const auto t = TranslatePg(sql);
+  switch (t->kind) {
+    case erp::sql::Translation::Kind::NoOp:
+      return 0;
+    case erp::sql::Translation::Kind::Block: {
+      // A block succeeds or fails as a whole, as an Oracle call does.
+      std::vector<QString> steps;
+      for (const auto& step : t->steps) steps.push_back(step.sql);
+      return pg_->RunSteps(steps, params, inTransaction_);
+    }
+    case erp::sql::Translation::Kind::Statement:
+      break;
+  }
+  return pg_->Execute(t->sql, params);
+}
+
 std::unique_ptr<Cursor> Connection::OpenQtCursor(const QString& sql, const ParamList& params) {
   QSqlQuery q(db_);
   q.setForwardOnly(true);
   q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-  if (IsPostgres()) {
-    const auto t = TranslatePg(sql);
-    if (t->kind != erp::sql::Translation::Kind::Statement) {
-      throw DatabaseError(QStringLiteral("A instrução não devolve linhas."));
-    }
-    PrepareQt(q, t->sql, params, true);
-  } else {
-    PrepareQt(q, sql, params, false);
-  }
+  PrepareQt(q, sql, params);
   if (!q.exec()) throw QtFailure(q.lastError());
-  return std::make_unique<QtCursor>(std::move(q), IsPostgres());
+  return std::make_unique<QtCursor>(std::move(q));
 }
 
 int Connection::ExecuteQt(const QString& sql, const ParamList& params) {
   QSqlQuery q(db_);
-  if (IsPostgres()) {
-    const auto t = TranslatePg(sql);
-    switch (t->kind) {
-      case erp::sql::Translation::Kind::NoOp:
-        return 0;
-      case erp::sql::Translation::Kind::Block: {
-        std::vector<QString> steps;
-        for (const auto& step : t->steps) steps.push_back(step.sql);
-        return RunPostgresBlock(steps, params);
-      }
-      case erp::sql::Translation::Kind::Statement:
-        break;
-    }
-    PrepareQt(q, t->sql, params, true);
-    if (!q.exec()) throw PostgresFailure(q.lastError(), t->sql, hiddenUniqueKeys_);
-    return q.numRowsAffected();
-  }
-  PrepareQt(q, sql, params, false);
+  PrepareQt(q, sql, params);
   if (!q.exec()) throw QtFailure(q.lastError());
   return q.numRowsAffected();
-}
-
-// A block succeeds or fails as a whole, as an Oracle call does: inside the caller's transaction
-// under a savepoint, otherwise in a transaction of its own. It reports the rows its own
-// statements changed.
-int Connection::RunPostgresBlock(const std::vector<QString>& steps, const ParamList& params) {
-  const bool own = !inTransaction_;
-  auto command = [this](const QString& text) {
-    QSqlQuery c(db_);
-    if (!c.exec(text)) throw QtFailure(c.lastError());
-  };
-  if (own) {
-    if (!db_.transaction()) throw QtFailure(db_.lastError());
-  } else {
-    command(QStringLiteral("SAVEPOINT ERPDB_BLOCO"));
-  }
-  int changed = 0;
-  try {
-    for (const QString& step : steps) {
-      QSqlQuery q(db_);
-      PrepareQt(q, step, params, true);
-      if (!q.exec()) throw PostgresFailure(q.lastError(), step, hiddenUniqueKeys_);
-      if (!q.isSelect()) changed += std::max(0, q.numRowsAffected());
-    }
-    if (own) {
-      if (!db_.commit()) throw QtFailure(db_.lastError());
-    } else {
-      command(QStringLiteral("RELEASE SAVEPOINT ERPDB_BLOCO"));
-    }
-  } catch (...) {
-    if (own) {
-      db_.rollback();
-    } else {
-      QSqlQuery undo(db_);
-      undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ERPDB_BLOCO"));
-      undo.exec(QStringLiteral("RELEASE SAVEPOINT ERPDB_BLOCO"));
-    }
-    throw;
-  }
-  return changed;
 }
 
 void Connection::RunCommand(const char* command) {
@@ -885,6 +808,8 @@ void Connection::StartTransaction() {
   CountStatement();
   if (IsEmbedded()) {
     RunCommand("BEGIN IMMEDIATE");
+  } else if (IsPostgres()) {
+    pg_->Command("BEGIN");
   } else {
     Watching([&] {
       if (!db_.transaction()) throw QtFailure(db_.lastError());
@@ -897,11 +822,11 @@ void Connection::LockUntilEnd(const QString& name) {
   if (!inTransaction_) throw StateError(QStringLiteral("Não há transação aberta."));
   if (!IsPostgres()) return;
   CountStatement();
+  if (lost_) throw DatabaseError::Lost(LostMessage(), {});
   // The name is bound, never part of the text; the key is the server's hash of it.
-  QSqlQuery q(db_);
-  q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"));
-  q.addBindValue(name);
-  if (!q.exec()) throw QtFailure(q.lastError());
+  ParamList p;
+  p.Set(QStringLiteral("NOME"), Value(name));
+  pg_->Execute(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:NOME))"), p);
 }
 
 void Connection::Commit() {
@@ -910,6 +835,8 @@ void Connection::Commit() {
   if (lost_) throw DatabaseError::Lost(LostMessage(), {});
   if (IsEmbedded()) {
     RunCommand("COMMIT");
+  } else if (IsPostgres()) {
+    pg_->Command("COMMIT");
   } else {
     Watching([&] {
       if (!db_.commit()) throw QtFailure(db_.lastError());
@@ -938,6 +865,8 @@ void Connection::Rollback() {
   if (lost_) return;
   if (IsEmbedded()) {
     if (sqlite3_get_autocommit(sqlite_) == 0) RunCommand("ROLLBACK");
+  } else if (IsPostgres()) {
+    pg_->Command("ROLLBACK");
   } else if (!db_.rollback()) {
     throw QtFailure(db_.lastError());
   }

@@ -1,8 +1,10 @@
 #pragma once
-// The one database connection of the module, on Qt SQL. Statements are written in Oracle SQL; on
-// the embedded SQLite database they are translated once and run on the connection's own handle,
-// with the ERP's database services installed. Every statement is counted (round trips are the cost
-// of a remote database), and tests can make the N-th statement fail.
+// The one database connection of the module. Statements are written in Oracle SQL; on the
+// embedded SQLite database they are translated once and run on the connection's own handle, with
+// the ERP's database services installed; on a PostgreSQL server they are translated for it and run
+// by a session of our own over libpq (PostgresSession); the Oracle and ODBC drivers are Qt SQL's.
+// Every statement is counted (round trips are the cost of a remote database), and tests can make
+// the N-th statement fail.
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -18,6 +20,16 @@
 struct sqlite3;
 
 namespace erp::db {
+
+class PostgresSession;
+
+// What a server's session has cost: exchanges that waited for the server's answer, statements
+// prepared on the server, and executions of a statement prepared before.
+struct ServerCounters {
+  int roundTrips = 0;
+  int prepared = 0;
+  int reused = 0;
+};
 
 // A named statement parameter (":empresa"); names compare ignoring ASCII case.
 struct Param {
@@ -62,7 +74,8 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Qt SQL driver name: "QSQLITE" (the embedded database, default), "QOCI", "QPSQL", "QODBC".
+  // Driver name: "QSQLITE" (the embedded database, default), "QPSQL" (a PostgreSQL server, through
+  // libpq), "QOCI", "QODBC" (Qt SQL's drivers).
   void SetDriverName(const QString& driver) { driver_ = driver; }
   const QString& DriverName() const { return driver_; }
   void SetDatabaseName(const QString& name) { database_ = name; }
@@ -118,13 +131,23 @@ class Connection {
 
   // Statements sent to the database since the last reset (transaction commands included).
   int StatementCount() const { return statements_; }
-  void ResetStatementCount() { statements_ = 0; }
+  // Starts every count of the connection again from 0, the server's below included.
+  void ResetStatementCount();
+  // PostgreSQL, since the last reset: exchanges that waited for the server's answer (each
+  // statement is one, whether its text is new or prepared before; a cancel request is one too),
+  // the statements prepared on the server, and the executions that reused a statement prepared
+  // before. The connection's own set-up is not counted. 0 on the other drivers.
+  int RoundTripCount() const;
+  int PreparedStatementCount() const;
+  int PreparedStatementReuseCount() const;
   // Makes the n-th statement from now (1 = the next one) fail with a DatabaseError; 0 disables.
   // Rollbacks are never failed, so that a test can check what a failure leaves behind.
   void FailStatement(int n) { failAt_ = n; }
 
   // The embedded database's handle (null for other drivers or when closed).
   sqlite3* SqliteHandle() const { return sqlite_; }
+  // Qt SQL's connection: the embedded file's (its SQLite driver opens it), Oracle's and ODBC's;
+  // invalid on PostgreSQL.
   QSqlDatabase& Database() { return db_; }
 
  private:
@@ -134,7 +157,8 @@ class Connection {
   int ExecuteSqlite(const QString& sql, const ParamList& params);
   std::unique_ptr<Cursor> OpenQtCursor(const QString& sql, const ParamList& params);
   int ExecuteQt(const QString& sql, const ParamList& params);
-  int RunPostgresBlock(const std::vector<QString>& steps, const ParamList& params);
+  std::unique_ptr<Cursor> OpenPostgresCursor(const QString& sql, const ParamList& params);
+  int ExecutePostgres(const QString& sql, const ParamList& params);
   void RunCommand(const char* sqliteCommand);
   // Runs `run`; a lost connection found by it marks the connection lost and is reported in
   // this system's words.
@@ -151,15 +175,14 @@ class Connection {
   QSqlDatabase db_;
   sqlite3* sqlite_ = nullptr;
   std::unique_ptr<SqliteStatementCache> cache_;
+  std::unique_ptr<PostgresSession> pg_;
+  ServerCounters pgCounters_;
   bool open_ = false;
   bool inTransaction_ = false;
   bool lost_ = false;
   int statements_ = 0;
   int failAt_ = 0;
   std::vector<std::pair<const void*, std::function<void()>>> rollbackListeners_;
-  // PostgreSQL: the columns of each unique key (by index name) of the tables under row-level
-  // security, whose duplicate errors do not show the key.
-  QHash<QString, QStringList> hiddenUniqueKeys_;
 };
 
 }  // namespace erp::db

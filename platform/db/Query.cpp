@@ -113,8 +113,9 @@ void Query::Open() {
 }
 
 void Query::OpenListed() {
-  // The list is read to its end before the whole row is: a connection keeps one result open at a
-  // time (PostgreSQL's and Oracle's drivers drop a pending result when another statement runs).
+  // The list is read to its end before the whole row is: a connection streams one result at a
+  // time (Oracle's driver drops a pending result when another statement runs; on PostgreSQL the
+  // rest would be read into memory first).
   auto list = connection_->OpenCursor(SQLText(), params_);
   const std::vector<ColumnDesc> columns = list->Columns();
   std::vector<std::vector<Value>> listed;
