@@ -25,6 +25,9 @@ QString Str(QStringView v) {
   return v.toString();
 }
 
+// The room beside the caption of each of the editor's own tabs, in pixels (both sides).
+constexpr int kMainTabMargins = 12;
+
 // More than this many simple controls in one container are laid out in two column pairs.
 constexpr int kOneColumnPairMax = 12;
 
@@ -163,12 +166,20 @@ QTabWidget* EditorBuilder::Build(QWidget* parent) {
       return x->order < y->order;
     });
   }
-  // Only the editor's own tabs scroll, each as a whole: a nested page control is as tall as its
-  // tallest page, so no scroll area lies in another and nothing is cut short inside a tab.
+  // A page scrolls unless it holds a page control of its own: the controls above a nested page
+  // control keep their height, the nested control takes the rest of the page, and each of its
+  // pages scrolls in that room. So a lower page is in sight as soon as its tab is chosen, with its
+  // own scroll bar where it needs one, and no scroll area lies inside another.
+  std::map<QString, bool> holdsPages;
+  for (const ContainerInfo& c : containers) {
+    if (c.kind != ContainerKind::PageControl) continue;
+    const ContainerInfo* up = FindContainer(c.parent);
+    while (up && up->kind != ContainerKind::Page) up = FindContainer(up->parent);
+    if (up) holdsPages[Str(up->name)] = true;
+  }
   std::map<QString, bool> scrolls;
   for (const ContainerInfo& c : containers) {
-    const ContainerInfo* owner = c.kind == ContainerKind::Page ? FindContainer(c.parent) : nullptr;
-    scrolls[Str(c.name)] = owner && owner->parent.isEmpty();
+    scrolls[Str(c.name)] = c.kind == ContainerKind::Page && !holdsPages[Str(c.name)];
   }
 
   // The form's own area (the company combo) lies above the main page control.
@@ -228,10 +239,14 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
   switch (info.kind) {
     case ContainerKind::PageControl: {
       auto* tabs = new QTabWidget(parentWidget);
-      // The editor's own tabs are all in sight (the form is at least as wide as their strip);
-      // nested page controls scroll their tabs when the page is narrower.
+      // The editor's own tabs are all in sight and whole (the form is at least as wide as their
+      // strip, whose narrower margins keep it within a small screen); nested page controls scroll
+      // their tabs when the page is narrower.
       tabs->setUsesScrollButtons(!info.parent.isEmpty());
-      if (info.parent.isEmpty()) tabs->tabBar()->setElideMode(Qt::ElideNone);
+      if (info.parent.isEmpty()) {
+        tabs->tabBar()->setElideMode(Qt::ElideNone);
+        erp::ui::NarrowTabMargins(tabs->tabBar(), kMainTabMargins);
+      }
       widget = item = tabs;
       grows = true;
       break;
