@@ -1,10 +1,13 @@
 #include "parameters/editor/EditorBuilder.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -105,6 +108,42 @@ class UnitFollowsControl : public QObject {
 
  private:
   QLabel* unit_;
+};
+
+// A caption names its control for a screen reader. Qt reads a buddy's name from a caption among
+// its siblings only; the code edit of a look-up field lies in one row with its button and its
+// description, so that row's edit and button take their names from the caption here, renewed
+// whenever the caption is drawn, since a rule may change it ("Empenho" / "Conta Contábil").
+class CaptionNamesRow : public QObject {
+ public:
+  CaptionNamesRow(QLabel* caption, QWidget* edit, QWidget* button, bool search)
+      : QObject(caption), caption_(caption), edit_(edit), button_(button), search_(search) {
+    caption->installEventFilter(this);
+    Rename();
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Show) Rename();
+    return false;
+  }
+
+ private:
+  void Rename() {
+    QString text = caption_->text();
+    text.remove(u'&');
+    if (text == named_) return;
+    named_ = text;
+    edit_->setAccessibleName(text);
+    if (button_) {
+      button_->setAccessibleName(search_ ? QStringLiteral("Pesquisar %1").arg(text)
+                                         : QStringLiteral("Escolher %1").arg(text));
+    }
+  }
+
+  QLabel* caption_;
+  QPointer<QWidget> edit_;
+  QPointer<QWidget> button_;
+  bool search_;
+  QString named_;
 };
 
 }  // namespace
@@ -321,6 +360,24 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
   return widget;
 }
 
+// The name of a control that shows no caption of its own: its column's caption, else the caption
+// of the control it shares its line with, else the title of the group or page it lies in.
+QString EditorBuilder::NameFromPlace(const ControlInfo& c, const Place& place) const {
+  if (const ColumnInfo* column = FindColumn(c.column); column && !column->caption.isEmpty()) {
+    return Str(column->caption);
+  }
+  if ((c.flags & kSameLine) && !place.items.empty()) {
+    const Item& before = place.items.back();
+    if (before.caption) return before.caption->text();
+    if (before.control && OwnCaption(before.control->kind) && !before.control->caption.isEmpty())
+      return Str(before.control->caption);
+  }
+  for (const ContainerInfo* up = place.info; up; up = FindContainer(up->parent)) {
+    if (!up->caption.isEmpty()) return Str(up->caption);
+  }
+  return {};
+}
+
 void EditorBuilder::MakeControl(const ControlInfo& c, Place& place) {
   const ControlMaker& maker = makers_[static_cast<std::size_t>(c.kind)];
   if (!maker) return;
@@ -343,7 +400,30 @@ void EditorBuilder::MakeControl(const ControlInfo& c, Place& place) {
   index_.Add(c.name, made.named);
   ++controls_;
 
-  if (!c.hint.isEmpty()) made.named->setToolTip(Str(c.hint));
+  // What a screen reader says for the control: its caption, through the caption label (its buddy;
+  // a value label reads its value, the caption beside it reads itself), else what names it on
+  // the screen.
+  const bool valueLabel = qobject_cast<QLabel*>(made.named) != nullptr;
+  if (captionLabel && !valueLabel) {
+    captionLabel->setBuddy(made.named);
+    if (made.named->parentWidget() != captionLabel->parentWidget()) {
+      new CaptionNamesRow(captionLabel, made.named, index_.Find(c.buttonName),
+                          c.kind == ControlKind::LookupCodeField);
+    }
+  }
+  if (qobject_cast<QAbstractItemView*>(made.named)) {
+    // A grid reads no buddy: it is named outright.
+    made.named->setAccessibleName(captionLabel ? captionLabel->text() : NameFromPlace(c, place));
+  } else if (!valueLabel && !captionLabel && (!OwnCaption(c.kind) || caption.isEmpty())) {
+    made.named->setAccessibleName(NameFromPlace(c, place));
+  }
+  if (!c.hint.isEmpty()) {
+    made.named->setToolTip(Str(c.hint));
+    // A picture button is named by what it does.
+    if (auto* button = qobject_cast<QAbstractButton*>(made.named);
+        button && button->text().isEmpty())
+      button->setAccessibleName(Str(c.hint));
+  }
   if (made.binding) {
     if (c.flags & kReadOnly) made.binding->SetReadOnly(true);
     if (c.flags & kInitiallyDisabled) made.binding->SetEnabled(false);
