@@ -30,11 +30,13 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/QtTranslation.h"
 #include "tools/support/ShotsDatabase.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  erp::ui::InstallQtTranslation();
   QStringList args = QCoreApplication::arguments().mid(1);
   const bool all = args.removeAll(QStringLiteral("--all")) > 0;
   const bool novo = args.removeAll(QStringLiteral("--new")) > 0;
