@@ -28,8 +28,8 @@ QString Str(QStringView v) {
   return v.toString();
 }
 
-// The room beside the caption of each of the editor's own tabs, in pixels (both sides).
-constexpr int kMainTabMargins = 12;
+// The room beside the caption of each tab, in pixels (both sides).
+constexpr int kTabMargins = 12;
 
 // More than this many simple controls in one container are laid out in two column pairs.
 constexpr int kOneColumnPairMax = 12;
@@ -279,13 +279,11 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
     case ContainerKind::PageControl: {
       auto* tabs = new QTabWidget(parentWidget);
       // The editor's own tabs are all in sight and whole (the form is at least as wide as their
-      // strip, whose narrower margins keep it within a small screen); nested page controls scroll
-      // their tabs when the page is narrower.
+      // strip, whose narrower margins keep it within a small screen); nested page controls, with
+      // the same margins, scroll their tabs when the page is narrower, each caption whole.
       tabs->setUsesScrollButtons(!info.parent.isEmpty());
-      if (info.parent.isEmpty()) {
-        tabs->tabBar()->setElideMode(Qt::ElideNone);
-        erp::ui::NarrowTabMargins(tabs->tabBar(), kMainTabMargins);
-      }
+      tabs->tabBar()->setElideMode(Qt::ElideNone);
+      erp::ui::NarrowTabMargins(tabs->tabBar(), kTabMargins);
       widget = item = tabs;
       grows = true;
       break;
