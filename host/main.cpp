@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "host/HostSettings.h"
+#include "platform/ui/QtTranslation.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("erphost"));
+  erp::ui::InstallQtTranslation();  // Qt's own buttons and menus in Portuguese too
 
   HostSettings settings;
   if (auto error = ParseHostSettings(app.arguments(), settings)) {

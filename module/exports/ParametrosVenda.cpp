@@ -20,6 +20,7 @@
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/QtTranslation.h"
 
 #define ERP_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -120,6 +121,7 @@ void EnsureWindowLayer() {
   if (QApplication::instance() == nullptr) {
     ownApplication =
         std::make_unique<erp::ui::GuardedApplication>(applicationArgc, applicationArgv);
+    erp::ui::InstallQtTranslation();  // Qt's own buttons and menus in Portuguese too
   }
   if (F_PesquisaGlobalXE == nullptr) {
     F_PesquisaGlobalXE = new TF_PesquisaGlobalXE(&Global_Library->DBXConnection);

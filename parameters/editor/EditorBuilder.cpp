@@ -1,10 +1,13 @@
 #include "parameters/editor/EditorBuilder.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +27,9 @@ namespace {
 QString Str(QStringView v) {
   return v.toString();
 }
+
+// The room beside the caption of each tab, in pixels (both sides).
+constexpr int kTabMargins = 12;
 
 // More than this many simple controls in one container are laid out in two column pairs.
 constexpr int kOneColumnPairMax = 12;
@@ -104,6 +110,42 @@ class UnitFollowsControl : public QObject {
   QLabel* unit_;
 };
 
+// A caption names its control for a screen reader. Qt reads a buddy's name from a caption among
+// its siblings only; the code edit of a look-up field lies in one row with its button and its
+// description, so that row's edit and button take their names from the caption here, renewed
+// whenever the caption is drawn, since a rule may change it ("Empenho" / "Conta Contábil").
+class CaptionNamesRow : public QObject {
+ public:
+  CaptionNamesRow(QLabel* caption, QWidget* edit, QWidget* button, bool search)
+      : QObject(caption), caption_(caption), edit_(edit), button_(button), search_(search) {
+    caption->installEventFilter(this);
+    Rename();
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Show) Rename();
+    return false;
+  }
+
+ private:
+  void Rename() {
+    QString text = caption_->text();
+    text.remove(u'&');
+    if (text == named_) return;
+    named_ = text;
+    edit_->setAccessibleName(text);
+    if (button_) {
+      button_->setAccessibleName(search_ ? QStringLiteral("Pesquisar %1").arg(text)
+                                         : QStringLiteral("Escolher %1").arg(text));
+    }
+  }
+
+  QLabel* caption_;
+  QPointer<QWidget> edit_;
+  QPointer<QWidget> button_;
+  bool search_;
+  QString named_;
+};
+
 }  // namespace
 
 // One item of a container, in the order of declaration: a control (with its caption label) or a
@@ -163,12 +205,20 @@ QTabWidget* EditorBuilder::Build(QWidget* parent) {
       return x->order < y->order;
     });
   }
-  // Only the editor's own tabs scroll, each as a whole: a nested page control is as tall as its
-  // tallest page, so no scroll area lies in another and nothing is cut short inside a tab.
+  // A page scrolls unless it holds a page control of its own: the controls above a nested page
+  // control keep their height, the nested control takes the rest of the page, and each of its
+  // pages scrolls in that room. So a lower page is in sight as soon as its tab is chosen, with its
+  // own scroll bar where it needs one, and no scroll area lies inside another.
+  std::map<QString, bool> holdsPages;
+  for (const ContainerInfo& c : containers) {
+    if (c.kind != ContainerKind::PageControl) continue;
+    const ContainerInfo* up = FindContainer(c.parent);
+    while (up && up->kind != ContainerKind::Page) up = FindContainer(up->parent);
+    if (up) holdsPages[Str(up->name)] = true;
+  }
   std::map<QString, bool> scrolls;
   for (const ContainerInfo& c : containers) {
-    const ContainerInfo* owner = c.kind == ContainerKind::Page ? FindContainer(c.parent) : nullptr;
-    scrolls[Str(c.name)] = owner && owner->parent.isEmpty();
+    scrolls[Str(c.name)] = c.kind == ContainerKind::Page && !holdsPages[Str(c.name)];
   }
 
   // The form's own area (the company combo) lies above the main page control.
@@ -228,10 +278,12 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
   switch (info.kind) {
     case ContainerKind::PageControl: {
       auto* tabs = new QTabWidget(parentWidget);
-      // The editor's own tabs are all in sight (the form is at least as wide as their strip);
-      // nested page controls scroll their tabs when the page is narrower.
+      // The editor's own tabs are all in sight and whole (the form is at least as wide as their
+      // strip, whose narrower margins keep it within a small screen); nested page controls, with
+      // the same margins, scroll their tabs when the page is narrower, each caption whole.
       tabs->setUsesScrollButtons(!info.parent.isEmpty());
-      if (info.parent.isEmpty()) tabs->tabBar()->setElideMode(Qt::ElideNone);
+      tabs->tabBar()->setElideMode(Qt::ElideNone);
+      erp::ui::NarrowTabMargins(tabs->tabBar(), kTabMargins);
       widget = item = tabs;
       grows = true;
       break;
@@ -306,6 +358,24 @@ QWidget* EditorBuilder::MakeContainer(const ContainerInfo& info, QWidget* parent
   return widget;
 }
 
+// The name of a control that shows no caption of its own: its column's caption, else the caption
+// of the control it shares its line with, else the title of the group or page it lies in.
+QString EditorBuilder::NameFromPlace(const ControlInfo& c, const Place& place) const {
+  if (const ColumnInfo* column = FindColumn(c.column); column && !column->caption.isEmpty()) {
+    return Str(column->caption);
+  }
+  if ((c.flags & kSameLine) && !place.items.empty()) {
+    const Item& before = place.items.back();
+    if (before.caption) return before.caption->text();
+    if (before.control && OwnCaption(before.control->kind) && !before.control->caption.isEmpty())
+      return Str(before.control->caption);
+  }
+  for (const ContainerInfo* up = place.info; up; up = FindContainer(up->parent)) {
+    if (!up->caption.isEmpty()) return Str(up->caption);
+  }
+  return {};
+}
+
 void EditorBuilder::MakeControl(const ControlInfo& c, Place& place) {
   const ControlMaker& maker = makers_[static_cast<std::size_t>(c.kind)];
   if (!maker) return;
@@ -328,7 +398,30 @@ void EditorBuilder::MakeControl(const ControlInfo& c, Place& place) {
   index_.Add(c.name, made.named);
   ++controls_;
 
-  if (!c.hint.isEmpty()) made.named->setToolTip(Str(c.hint));
+  // What a screen reader says for the control: its caption, through the caption label (its buddy;
+  // a value label reads its value, the caption beside it reads itself), else what names it on
+  // the screen.
+  const bool valueLabel = qobject_cast<QLabel*>(made.named) != nullptr;
+  if (captionLabel && !valueLabel) {
+    captionLabel->setBuddy(made.named);
+    if (made.named->parentWidget() != captionLabel->parentWidget()) {
+      new CaptionNamesRow(captionLabel, made.named, index_.Find(c.buttonName),
+                          c.kind == ControlKind::LookupCodeField);
+    }
+  }
+  if (qobject_cast<QAbstractItemView*>(made.named)) {
+    // A grid reads no buddy: it is named outright.
+    made.named->setAccessibleName(captionLabel ? captionLabel->text() : NameFromPlace(c, place));
+  } else if (!valueLabel && !captionLabel && (!OwnCaption(c.kind) || caption.isEmpty())) {
+    made.named->setAccessibleName(NameFromPlace(c, place));
+  }
+  if (!c.hint.isEmpty()) {
+    made.named->setToolTip(Str(c.hint));
+    // A picture button is named by what it does.
+    if (auto* button = qobject_cast<QAbstractButton*>(made.named);
+        button && button->text().isEmpty())
+      button->setAccessibleName(Str(c.hint));
+  }
   if (made.binding) {
     if (c.flags & kReadOnly) made.binding->SetReadOnly(true);
     if (c.flags & kInitiallyDisabled) made.binding->SetEnabled(false);

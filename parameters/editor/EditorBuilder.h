@@ -69,6 +69,7 @@ class EditorBuilder {
   struct Place;
   QWidget* MakeContainer(const ContainerInfo& info, QWidget* parentWidget, bool scrolls);
   void MakeControl(const ControlInfo& info, Place& place);
+  QString NameFromPlace(const ControlInfo& info, const Place& place) const;
   void LayOut(Place& place);
   void LayOutMatrix(Place& place, QGridLayout& grid);
   bool ContainerGrows(const ContainerInfo& info) const;

@@ -1,5 +1,8 @@
 #include "platform/ui/Containers.h"
 
+#include <QProxyStyle>
+#include <algorithm>
+
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Formats.h"
 
@@ -24,6 +27,29 @@ void SetPageVisible(QTabWidget* tabs, QWidget* page, bool visible) {
 bool IsPageVisible(const QTabWidget* tabs, QWidget* page) {
   const int i = tabs->indexOf(page);
   return i >= 0 && tabs->isTabVisible(i);
+}
+
+namespace {
+
+class NarrowTabs : public QProxyStyle {
+ public:
+  explicit NarrowTabs(int space) : space_(space) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? std::min(value, space_) : value;
+  }
+
+ private:
+  int space_;
+};
+
+}  // namespace
+
+void NarrowTabMargins(QTabBar* bar, int space) {
+  auto* style = new NarrowTabs(space);
+  style->setParent(bar);
+  bar->setStyle(style);
 }
 
 namespace {

@@ -28,6 +28,10 @@ QWidget* PageOf(const QWidget* widget);
 // Whether a control could take the focus now: visible (its pages active) and enabled.
 bool CanFocus(const QWidget* widget);
 
+// Narrower margins beside each caption of the strip (at most `space` pixels in all per tab), for a
+// strip of many tabs that should keep every caption whole and in sight on a small screen.
+void NarrowTabMargins(QTabBar* bar, int space);
+
 // A tab strip whose tabs come from data (caption and key per tab).
 class TabStrip : public QObject {
   Q_OBJECT

@@ -101,28 +101,11 @@ Answer BoxMessageService::Show(MessageKind kind, MessageButtons buttons, const Q
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
-  const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
-      {QMessageBox::Ok, "OK"},
-      {QMessageBox::Yes, "Sim"},
-      {QMessageBox::No, "Não"},
-      {QMessageBox::Cancel, "Cancelar"},
-  };
-  for (const auto& [button, label] : texts) {
-    if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(label));
-  }
-  if (!details.isEmpty()) {
-    box.setDetailedText(details);
-    // The box's own button that opens the details is the one of the action role; it is
-    // relabelled after each click, when the box has put its own label on it.
-    for (QAbstractButton* b : box.buttons()) {
-      if (box.buttonRole(b) != QMessageBox::ActionRole) continue;
-      b->setText(QStringLiteral("Detalhes..."));
-      QObject::connect(b, &QAbstractButton::clicked, b, [b, open = false]() mutable {
-        open = !open;
-        b->setText(open ? QStringLiteral("Ocultar detalhes") : QStringLiteral("Detalhes..."));
-      });
-    }
-  }
+  // Qt's Portuguese catalogue names the other buttons and the details button; it writes Yes and
+  // No with an accelerator ("&Sim"), and the boxes keep the plain words they have always shown.
+  if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Sim"));
+  if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Não"));
+  if (!details.isEmpty()) box.setDetailedText(details);
   // A box asked for while the program closes is not shown: it gives the answer of its escape.
   int chosen = QMessageBox::NoButton;
   if (!ModalLoopsRefused()) {

@@ -55,8 +55,9 @@ class MessageService {
 // The service in use: the installed replacement, else the one that shows real message boxes.
 MessageService& Messages();
 
-// Real message boxes (QMessageBox) with the pt-BR button texts "Sim", "Não", "Cancelar", "OK",
-// centred on the window they speak for (the active modal window, else the active window).
+// Real message boxes (QMessageBox) with the pt-BR button texts "Sim", "Não", "Cancelar", "OK"
+// (the last two, and the details button, from Qt's catalogue: InstallQtTranslation), centred on
+// the window they speak for (the active modal window, else the active window).
 class BoxMessageService : public MessageService {
  public:
   using MessageService::Show;

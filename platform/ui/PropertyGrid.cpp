@@ -300,6 +300,12 @@ QVariant PropertyGridModel::data(const QModelIndex& index, int role) const {
         return QApplication::palette().color(QPalette::Button);
       }
       return {};
+    case Qt::AccessibleTextRole:
+      // A value read alone says which setting it is.
+      if (column == ValueColumn && row->kind != PropertyKind::Category) {
+        return row->caption + QStringLiteral(": ") + TextOf(*row, false);
+      }
+      return {};
     case Qt::ToolTipRole:
       // The caption's full text, since a narrow caption column cuts long captions.
       if (column == CaptionColumn) {
@@ -795,6 +801,11 @@ void PropertyGrid::AddRows(const std::vector<PropertyRow>& rows) {
       button->setObjectName(row.name + QStringLiteral("_button"));
       button->setText(row.buttonText.isEmpty() ? QStringLiteral("...") : row.buttonText);
       button->setFocusPolicy(Qt::NoFocus);
+      // A button that shows only "..." is named by its row.
+      const QString shown = button->text();
+      if (std::none_of(shown.begin(), shown.end(), [](QChar ch) { return ch.isLetter(); })) {
+        button->setAccessibleName(row.caption);
+      }
       layout->addWidget(button);
       const QString name = row.name;
       connect(button, &QToolButton::clicked, this, [this, name] { PressButton(name); });

@@ -164,6 +164,15 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
       const db::Value v = CellValue(index.row(), index.column());
       return v.IsNumber() || v.IsDateTime() ? FormatValue(QString(), v) : v.AsString();
     }
+    case Qt::AccessibleTextRole: {
+      // A cell read alone says which column it is in; a check box reads as ticked or not.
+      const QString text =
+          box == checkBoxes_.end()
+              ? CellText(index.row(), index.column())
+              : (CellValue(index.row(), index.column()) == box->checked ? QStringLiteral("Sim")
+                                                                        : QStringLiteral("Não"));
+      return f->DisplayLabel() + QStringLiteral(": ") + text;
+    }
     case Qt::CheckStateRole:
       if (box == checkBoxes_.end()) return {};
       return CellValue(index.row(), index.column()) == box->checked ? Qt::Checked : Qt::Unchecked;

@@ -12,15 +12,28 @@
 
 namespace {
 
+// At the size it opens with, on a 1280x800 screen (what is left beside the window's frame and the
+// desktop's panel) and at the smallest size it can be given.
 TEST(EditorPagesLayout, EveryPageOfEveryTabReadsWhole) {
+  struct Case {
+    const char* name;
+    QSize size;  // invalid: as it opens; (0, 0): its minimum
+  };
+  const Case cases[] = {{"as it opens", QSize()},
+                        {"on a 1280x800 screen", QSize(1260, 700)},
+                        {"at its minimum", {0, 0}}};
   erp::test::TelaParametros tela;
-  QStringList faults;
   ASSERT_EQ(tela.Altera(1,
                         [&](TF_ParametrosVendaDetalhe& e) {
-                          faults = erp::test::LayoutFaultsOfEveryPage(&e);
+                          for (const Case& c : cases) {
+                            SCOPED_TRACE(c.name);
+                            if (c.size.isValid()) e.resize(c.size.expandedTo(e.minimumSize()));
+                            QApplication::processEvents();
+                            const QStringList faults = erp::test::LayoutFaultsOfEveryPage(&e);
+                            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+                          }
                         }),
             1);
-  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // Each sub-dialog, opened by its button as the user opens it, at the size it opens with.

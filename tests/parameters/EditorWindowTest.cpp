@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabBar>
 #include <cstdlib>
 
@@ -39,6 +40,53 @@ TEST(EditorWindow, AtItsDefaultSizeEveryTabIsInSightAndItCannotBeMaximised) {
                           EXPECT_EQ(e.size(), size);
                         }),
             1);
+}
+
+// A 1280x800 screen leaves about 1260x700 beside the window's frame and the desktop's panel. At its
+// smallest the editor fits there: its own tabs are all in sight, no tab caption of any strip is cut
+// short, and every page of a nested page control lies inside the window as soon as it is chosen,
+// in no scroll area (only a page's own content scrolls, so nothing hides below a page's edge).
+TEST(EditorWindow, AtItsSmallestItFitsA1280x800ScreenWithEveryPageInSight) {
+  erp::test::TelaParametros tela;
+  ASSERT_EQ(
+      tela.Altera(
+          1,
+          [&](Editor& e) {
+            const QSize smallest = e.minimumSize();
+            EXPECT_LE(smallest.width(), 1260);
+            EXPECT_LE(smallest.height(), 700);
+            e.resize(smallest);
+            QApplication::processEvents();
+            ASSERT_EQ(e.size(), smallest);
+            QTabBar* strip = e.PageControl1->tabBar();
+            for (int i = 0; i < strip->count(); ++i) {
+              SCOPED_TRACE(strip->tabText(i).toStdString());
+              EXPECT_TRUE(strip->rect().contains(strip->tabRect(i)));
+              EXPECT_LE(strip->mapTo(&e, strip->tabRect(i).topRight()).x(), e.width());
+            }
+            for (QTabWidget* control : e.findChildren<QTabWidget*>()) {
+              for (int i = 0; i < control->count(); ++i) {
+                if (!control->isTabVisible(i)) continue;
+                QWidget* page = control->widget(i);
+                SCOPED_TRACE(page->objectName().toStdString());
+                erp::ui::ShowPage(page);
+                QApplication::processEvents();
+                QTabBar* bar = control->tabBar();
+                QString caption = bar->tabText(i);
+                caption.remove(u'&');
+                EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(caption));
+                const QRect shown(page->mapTo(&e, QPoint(0, 0)), page->size());
+                EXPECT_TRUE(e.rect().contains(shown))
+                    << "page at " << shown.y() << ".." << shown.bottom() << " of " << e.height();
+                for (QWidget* p = page->parentWidget(); p && p != &e; p = p->parentWidget()) {
+                  EXPECT_EQ(qobject_cast<QScrollArea*>(p), nullptr)
+                      << "inside the scroll area of "
+                      << p->parentWidget()->objectName().toStdString();
+                }
+              }
+            }
+          }),
+      1);
 }
 
 TEST(EditorWindow, TheSearchListOpensCentredOnTheEditor) {

@@ -14,6 +14,7 @@
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/QtTranslation.h"
 #include "tools/support/ShotsDatabase.h"
 
 namespace {
@@ -33,6 +34,7 @@ const char kLinha[] =
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  erp::ui::InstallQtTranslation();
   const QString out =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ERP_SCREENSHOT_DIR);
   QDir().mkpath(out);

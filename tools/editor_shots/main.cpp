@@ -7,10 +7,11 @@
 // typed; --history CONTROL the history of that control's setting; --compare A,B the browse
 // screen's comparison of companies A and B (no editor is opened then); --new opens the editor on
 // a new row instead of company 1; --import FILE is the file "Importar" reads (with
-// --click B_Importa).
+// --click B_Importa); --size WxH gives the editor that size first (its minimum where smaller), to
+// see it as a smaller screen shows it ("--size 1260x700" for a 1280x800 screen).
 // Usage: editor_shots [--all] [--sql STATEMENT]... [--click BUTTON]... [--find TEXT]
 //                     [--history CONTROL]... [--compare A,B] [--new] [--import FILE]
-//                     [OUTPUT_DIR]
+//                     [--size WxH] [OUTPUT_DIR]
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,11 +30,13 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/QtTranslation.h"
 #include "tools/support/ShotsDatabase.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  erp::ui::InstallQtTranslation();
   QStringList args = QCoreApplication::arguments().mid(1);
   const bool all = args.removeAll(QStringLiteral("--all")) > 0;
   const bool novo = args.removeAll(QStringLiteral("--new")) > 0;
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
   QStringList histories;
   QStringList compares;
   QStringList imports;
+  QStringList sizes;
   for (int i = 0; i + 1 < args.size();) {
     QStringList* list = args[i] == QLatin1String("--sql")       ? &statements
                         : args[i] == QLatin1String("--click")   ? &clicks
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
                         : args[i] == QLatin1String("--history") ? &histories
                         : args[i] == QLatin1String("--compare") ? &compares
                         : args[i] == QLatin1String("--import")  ? &imports
+                        : args[i] == QLatin1String("--size")    ? &sizes
                                                                 : nullptr;
     if (list) {
       *list << args[i + 1];
@@ -92,6 +97,12 @@ int main(int argc, char** argv) {
     }
     erp::ui::ModalHookScope hook([&](QDialog& dialog) {
       auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
+      if (!sizes.isEmpty()) {
+        const QStringList wh = sizes.last().split(u'x');
+        editor.resize(
+            QSize(wh.value(0).toInt(), wh.value(1).toInt()).expandedTo(editor.minimumSizeHint()));
+        QApplication::processEvents();
+      }
       if (!imports.isEmpty()) {
         editor.Ferramentas().EscolheArquivo = [&](bool, const QString&) { return imports.first(); };
       }

@@ -21,6 +21,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/PropertyGrid.h"
+#include "platform/ui/QtTranslation.h"
 #include "tools/support/ShotsDatabase.h"
 
 namespace {
@@ -52,6 +53,7 @@ const char* const kPreparo[] = {
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  erp::ui::InstallQtTranslation();
   const QString out =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ERP_SCREENSHOT_DIR);
   QDir().mkpath(out);

@@ -186,7 +186,8 @@ c("RG", "rgOrigem", "MODO_ESTOQUE_COMERCIAL")
 c("RG", "cxRgFiltroPedido", "FILTRO_DIGITACAO_PEDIDO")
 c("RG", "cxRgFiltroCategoriaPed", "FILTRO_CATEGORIA_PEDIDO")
 c("RG", "cxDBRadioGroup3", "TIPO_NOME_CLIENTE")
-c("RG", "rdModeloImpressao", "MODELO_IMPRESSAO_PEDIDO")
+# Two short choices of one kind share a line, so that the sub-tabs below keep their room.
+c("RG", "rdModeloImpressao", "MODELO_IMPRESSAO_PEDIDO", flags="line")
 c("CB", "chkEspecieCobranca", "BUSCA_ESPECIE_COBRANCA_VENDA", flags="span")
 c("LF", "edt_EspecieCobranca", "ID_ESPECIE_COBRANCA_PADRAO",
   btn="B_EspecieCobranca", desc="DESC_ESPECIE_COBRANCA_PADRAO", flags="disabled span")

@@ -16,6 +16,7 @@
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/QtTranslation.h"
 
 namespace erp::ui {
 namespace {
@@ -82,6 +83,37 @@ TEST(MessageServiceTest, RealBoxUsesPortugueseButtonsAndReturnsThePressedOne) {
   buttons.sort();
   EXPECT_EQ(buttons, (QStringList{"Cancelar", QString::fromUtf8("Não"), "Sim"}));
   EXPECT_EQ(caption, QString::fromUtf8("Confirmação"));
+}
+
+// The database's own words lie under the details button, named by Qt's Portuguese catalogue.
+TEST(MessageServiceTest, RealBoxWithDetailsShowsThemUnderAPortugueseButton) {
+  if (QtTranslationFile().isEmpty()) {
+    GTEST_SKIP() << "Qt's Portuguese catalogue qtbase_pt_BR.qm is not installed: install the "
+                    "Debian package qt6-translations-l10n (scripts/setup.sh does)";
+  }
+  ASSERT_TRUE(InstallQtTranslation());
+  QStringList labels;
+  QString details;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QAbstractButton* more = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      if (box->buttonRole(b) == QMessageBox::ActionRole) more = b;
+    }
+    ASSERT_NE(more, nullptr);
+    labels << more->text();
+    more->click();
+    labels << more->text();
+    details = box->detailedText();
+    box->button(QMessageBox::Ok)->click();
+  });
+  BoxMessageService boxes;
+  boxes.ErrorWithDetails(QStringLiteral("Já existem parâmetros para a empresa 1."),
+                         QStringLiteral("UNIQUE constraint failed: PARAMETROS.CODIGO_EMPRESA"));
+  EXPECT_EQ(labels, (QStringList{QStringLiteral("Mostrar detalhes..."),
+                                 QStringLiteral("Ocultar detalhes...")}));
+  EXPECT_EQ(details, QStringLiteral("UNIQUE constraint failed: PARAMETROS.CODIGO_EMPRESA"));
 }
 
 // ---------------------------------------------------------------------------------------------
