@@ -122,7 +122,7 @@ QWidget* FocoDentro(QWidget* w) {
 TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent) : TCF_DetailGridXE(parent) {
   setObjectName(QStringLiteral("F_ParametrosVendaDetalhe"));
   setWindowTitle(QStringLiteral("Detalhes Parâmetros Módulo de Vendas"));
-  resize(1100, 720);
+  resize(1100, 700);
 
   dsMainTable.SetName(QStringLiteral("dsMainTable"));
   DS_ObservacaoBloqueioDevolucao.SetName(QStringLiteral("DS_ObservacaoBloqueioDevolucao"));
