@@ -16,9 +16,13 @@ bool HasScheme(const QString& text, QLatin1String scheme) {
          text.at(scheme.size()) == u':';
 }
 
-// Long texts are quoted by their beginning only.
+// An address quoted in a message: a password written into it masked, long ones by their
+// beginning only.
 QString Quoted(const QString& text) {
-  return text.size() > 200 ? text.left(200) + QStringLiteral("…") : text;
+  static const QRegularExpression password(QStringLiteral("^([^:/]+://[^/@]*?:)[^/]*@"));
+  QString shown = text;
+  shown.replace(password, QStringLiteral("\\1********@"));
+  return shown.size() > 200 ? shown.left(200) + QStringLiteral("…") : shown;
 }
 
 ServerAddress ParseServerUrl(const QString& text, ServerAddress::Kind kind) {

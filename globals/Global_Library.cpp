@@ -85,13 +85,13 @@ void ConfigureConnection(erp::db::Connection& connection, const QString& setting
   connection.SetPassword(SettingValue(settings, QStringLiteral("PASSWORD")));
   connection.SetParam(QStringLiteral("DEFAULT COMPANY"),
                       SettingValue(settings, QStringLiteral("DEFAULT COMPANY")).trimmed());
+  erp::db::LogStatementsOf(connection);
 }
 
 }  // namespace erp::module
 
 TGlobal_Library::TGlobal_Library() {
   DBXConnection.AfterConnect = [this](erp::db::Connection& c) { DBXConnectionAfterConnect(c); };
-  erp::db::LogStatementsOf(DBXConnection);
 }
 
 TGlobal_Library::~TGlobal_Library() {

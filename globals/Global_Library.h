@@ -48,7 +48,8 @@ QString SettingValue(const QString& settings, const QString& name);
 // database; oracle://[USER@]HOST[:PORT]/SERVICE uses Qt's Oracle driver (QOCI),
 // postgresql://[USER@]HOST[:PORT]/DATABASE the PostgreSQL driver (QPSQL) and odbc:DSN the ODBC
 // driver (QODBC). A user in the address stands for "USER NAME" and must agree with it when both
-// are given. Throws erp::db::DatabaseError for an address that cannot be used.
+// are given. With the statement log on (erp.sql), the connection's statements go to it. Throws
+// erp::db::DatabaseError for an address that cannot be used.
 void ConfigureConnection(erp::db::Connection& connection, const QString& settings);
 
 }  // namespace erp::module

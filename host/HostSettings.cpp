@@ -265,15 +265,23 @@ std::optional<QString> WritePrivateFile(const QString& path, const QByteArray& c
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder))
     return QStringLiteral("Não foi possível criar a pasta %1.").arg(folder);
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString());
+  constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  // QSaveFile writes into a new file made with the mode of the one it replaces: that one is made
+  // owner-only first (created empty so when missing), so no file that ever holds the content is
+  // readable by others, not even for a moment.
+  QFile target(path);
+  if (!target.exists()) {
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+      return QStringLiteral("Não foi possível criar %1: %2").arg(path, target.errorString());
+    }
+    target.close();
+  } else if (!target.setPermissions(kOwnerOnly)) {
+    return QStringLiteral("Não foi possível proteger %1: %2").arg(path, target.errorString());
   }
-  // Owner only before the first byte: the new file replaces the old one whole at commit, so at
-  // no moment does a readable file hold the content.
-  if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(kOwnerOnly)) {
     f.cancelWriting();
-    return QStringLiteral("Não foi possível proteger %1: %2").arg(path, f.errorString());
+    return QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString());
   }
   f.write(content);
   if (!f.commit()) {

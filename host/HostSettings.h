@@ -37,7 +37,7 @@ QString DemoFolder();
 QString ModuleConfigFile();
 
 // Writes a file that only its owner may read and write, from its first byte on: the content goes
-// to a new file made owner-only before anything is written, which then replaces `path` whole.
+// to a new owner-only file, which then replaces `path` whole (QSaveFile).
 std::optional<QString> WritePrivateFile(const QString& path, const QByteArray& content);
 
 // Without a server: the embedded demo database in DemoFolder(), created on first run, with a
