@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <iterator>
 #include <string>
 
 #include "platform/db/Errors.h"
@@ -64,6 +65,72 @@ QByteArray ReadScript(const QString& resource) {
   }
   return file.readAll();
 }
+
+int ReadVersion(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr) != SQLITE_OK) {
+    throw DatabaseError(QStringLiteral("Não foi possível ler a versão do banco de dados: %1")
+                            .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+  }
+  const int rc = sqlite3_step(stmt);
+  const int version = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+  sqlite3_finalize(stmt);
+  if (version < 0) {
+    throw DatabaseError(
+        QStringLiteral("Não foi possível ler a versão do banco de dados: %1").arg(message));
+  }
+  return version;
+}
+
+// The steps of the schema, one per version: `run` brings a file of version `to - 1` to `to`. A
+// step is kept as it was written once files of its version exist: a later change of the creation
+// scripts gets a step of its own, written so that it runs on a file exactly as the step before
+// it left it. The transaction and the new user_version are the caller's.
+struct Migration {
+  int to;
+  void (*run)(sqlite3*);
+};
+
+// Version 2: the save finds the companies that use a job by its switch and its number, and
+// whether another company integrates with Safe Trace, by indexes rather than a scan of every row.
+void IndexJobsAndSafeTrace(sqlite3* db) {
+  Exec(db,
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_FLAG_JOB_1 ON VORTA_VEN__PARAMETROS "
+       "(NOTIFICAR_TITULO_VENCENDO, CODIGO_EMPRESA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_FLAG_JOB_2 ON VORTA_VEN__PARAMETROS "
+       "(CANCELAR_AUT_PEDIDOS, CODIGO_EMPRESA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_FLAG_JOB_3 ON VORTA_VEN__PARAMETROS "
+       "(ATIVA_POLITICA_PONTUALIDADE, CODIGO_EMPRESA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_FLAG_JOB_4 ON VORTA_VEN__PARAMETROS "
+       "(PROCESSA_BLOQUEIO_INATIVIDADE, CODIGO_EMPRESA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_FLAG_JOB_5 ON VORTA_VEN__PARAMETROS "
+       "(PROCESSA_BLOQUEIO_AUTOMATICO, CODIGO_EMPRESA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_FLAG_JOB_6 ON VORTA_VEN__PARAMETROS "
+       "(PROCESSA_MAIOR_ACUMULO, CODIGO_EMPRESA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_FLAG_JOB_7 ON VORTA_VEN__PARAMETROS "
+       "(INTEGRA_SAFE_TRACE, CODIGO_EMPRESA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_NUMERO_JOB_1 ON VORTA_VEN__PARAMETROS "
+       "(NUMERO_JOB_CANCEL_PEDIDO);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_NUMERO_JOB_2 ON VORTA_VEN__PARAMETROS "
+       "(NUMERO_JOB_PONTUALIDADE);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_NUMERO_JOB_3 ON VORTA_VEN__PARAMETROS "
+       "(NUMERO_JOB_INATIVIDADE);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_NUMERO_JOB_4 ON VORTA_VEN__PARAMETROS "
+       "(NUMERO_JOB_INADIMPLENCIA);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_NUMERO_JOB_5 ON VORTA_VEN__PARAMETROS "
+       "(NUMERO_JOB_MAIOR_ACUMULO);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_VEN__PARAMETROS_NUMERO_JOB_6 ON VORTA_VEN__PARAMETROS "
+       "(NUMERO_JOB_MAIOR_EXPOSICAO);\n"
+       "CREATE INDEX IF NOT EXISTS VORTA_FIN__CLIENTE_SAFE_TRACE ON VORTA_FIN__CLIENTE "
+       "(ATIVO_SAFE_TRACE);",
+       QStringLiteral("índices dos jobs e do Safe Trace"));
+}
+
+constexpr Migration kMigrations[] = {
+    {2, IndexJobsAndSafeTrace},
+};
+static_assert(std::size(kMigrations) == kSchemaVersion - 1, "one step for every version after 1");
 
 }  // namespace
 
@@ -128,7 +195,62 @@ void SetPassword(const QString& path, const QString& user, const QString& passwo
     throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(path));
   }
   Handle handle(path, SQLITE_OPEN_READWRITE);
+  UpgradeSchema(handle.get(), path);
   SetPassword(handle.get(), user, password);
+}
+
+int SchemaVersion(sqlite3* db) {
+  return ReadVersion(db);
+}
+
+void UpgradeSchema(sqlite3* db, const QString& name) {
+  const auto refuseIfNotOlder = [&](int version) {
+    if (version == 0) {
+      throw DatabaseError(QStringLiteral("O arquivo %1 não é um banco de dados deste sistema (não "
+                                         "traz a versão do esquema).")
+                              .arg(name));
+    }
+    if (version > kSchemaVersion) {
+      throw DatabaseError(
+          QStringLiteral("O banco de dados %1 é de uma versão mais nova do programa (esquema %2; "
+                         "esta versão conhece até o %3) e não é aberto por esta, para que nada "
+                         "se perca. Use a versão mais nova do programa.")
+              .arg(name)
+              .arg(version)
+              .arg(kSchemaVersion));
+    }
+  };
+  int version = ReadVersion(db);
+  refuseIfNotOlder(version);
+  if (version == kSchemaVersion) return;
+  // Another workstation may be upgrading the same file: the write lock is taken first and the
+  // version read again under it.
+  Exec(db, "BEGIN IMMEDIATE", name);
+  try {
+    version = ReadVersion(db);
+    refuseIfNotOlder(version);
+    const int from = version;
+    for (const Migration& step : kMigrations) {
+      if (step.to <= version) continue;
+      try {
+        step.run(db);
+      } catch (const DatabaseError& e) {
+        throw DatabaseError(
+            QStringLiteral("Não foi possível atualizar o banco de dados %1 da versão %2 para a "
+                           "%3; nada foi alterado. %4")
+                .arg(name)
+                .arg(from)
+                .arg(kSchemaVersion)
+                .arg(e.Message()));
+      }
+      version = step.to;
+    }
+    Exec(db, QByteArray("PRAGMA user_version = ") + QByteArray::number(version), name);
+    Exec(db, "COMMIT", name);
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 }  // namespace erp::database

@@ -9,8 +9,9 @@ struct sqlite3;
 
 namespace erp::database {
 
-// Version of the schema, kept in the file's PRAGMA user_version.
-inline constexpr int kSchemaVersion = 1;
+// Version of the schema, kept in the file's PRAGMA user_version. A change of the schema raises it
+// and adds the step that brings a file of the version before to it (Database.cpp, kMigrations).
+inline constexpr int kSchemaVersion = 2;
 
 // The schema and demo scripts in the order they run (resource paths).
 QStringList CreationScripts();
@@ -25,5 +26,14 @@ void CreateDatabase(const QString& path);
 // Throws erp::db::DatabaseError.
 void SetPassword(const QString& path, const QString& user, const QString& password);
 void SetPassword(sqlite3* db, const QString& user, const QString& password);
+
+// The schema version of an open file (its PRAGMA user_version).
+int SchemaVersion(sqlite3* db);
+
+// Brings a file made by an older build to kSchemaVersion: every step from its version up runs in
+// one transaction with the new version, so a failure leaves the file as it was. A file of a newer
+// build, or one that no build of this system made (version 0), is refused with a message and left
+// untouched. `name` names the file in messages. Throws erp::db::DatabaseError.
+void UpgradeSchema(sqlite3* db, const QString& name);
 
 }  // namespace erp::database

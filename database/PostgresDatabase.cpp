@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "database/Database.h"
+#include "database/ServerAddress.h"
 #include "platform/db/Errors.h"
 #include "platform/sql/RoutineNames.h"
 
@@ -132,21 +133,18 @@ QString PostgresScript(const QString& embeddedScript) {
 }
 
 bool ParsePostgresAddress(const QString& address, PostgresServer& server) {
-  if (!address.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)) return false;
-  static const QRegularExpression form(
-      QStringLiteral("^postgresql://(?:([A-Za-z_][A-Za-z0-9_]*)@)?([^/:@]+)(?::(\\d+))?/"
-                     "([A-Za-z][A-Za-z0-9_]*)$"),
-      QRegularExpression::CaseInsensitiveOption);
-  const auto m = form.match(address);
-  if (!m.hasMatch()) {
+  if (AddressKind(address) != ServerAddress::Kind::Postgres) return false;
+  const ServerAddress a = ParseServerAddress(address);
+  // The administrator's commands paste the name into CREATE DATABASE and DROP DATABASE.
+  if (!IsPlainDatabaseName(a.database)) {
     throw DatabaseError(QStringLiteral(
         "Endereço inválido: use postgresql://[ADMINISTRADOR@]SERVIDOR[:PORTA]/BANCO (o nome do "
-        "banco com letras, dígitos e _)."));
+        "banco com letras, dígitos e _, começando por uma letra)."));
   }
-  if (!m.captured(1).isEmpty()) server.adminUser = m.captured(1);
-  server.host = m.captured(2);
-  if (!m.captured(3).isEmpty()) server.port = m.captured(3).toInt();
-  server.database = m.captured(4).toLower();
+  if (!a.user.isEmpty()) server.adminUser = a.user;
+  server.host = a.host;
+  if (a.port > 0) server.port = a.port;
+  server.database = a.database;
   const QByteArray file = qgetenv("ERPDB_ADMIN_PASSWORD_FILE");
   if (!file.isEmpty()) {
     QFile f(QString::fromLocal8Bit(file));

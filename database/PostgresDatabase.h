@@ -8,8 +8,9 @@
 
 namespace erp::database {
 
-// A server address "postgresql://[ADMIN@]HOST[:PORT]/DATABASE", and the administrator who
-// creates databases and roles there. The administrator's password is never part of the address.
+// A server address "postgresql://[ADMIN@]HOST[:PORT]/DATABASE" (the grammar of
+// database/ServerAddress.h), and the administrator who creates databases and roles there. The
+// administrator's password is never part of the address.
 struct PostgresServer {
   QString host;
   int port = 5432;
@@ -18,8 +19,9 @@ struct PostgresServer {
   QString adminPassword;
 };
 
-// True for a postgresql:// address; fills `server` (its password from the administrator's
-// settings: the file named by ERPDB_ADMIN_PASSWORD_FILE, or ERPDB_ADMIN_PASSWORD).
+// True for a postgresql:// address; fills `server` (a plain database name, folded to lower case;
+// the password from the administrator's settings: the file named by ERPDB_ADMIN_PASSWORD_FILE,
+// or ERPDB_ADMIN_PASSWORD).
 // Throws erp::db::DatabaseError for a postgresql:// address it cannot use.
 bool ParsePostgresAddress(const QString& address, PostgresServer& server);
 

@@ -15,6 +15,7 @@
 #include "globals/Global_Library.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Errors.h"
 #include "platform/sql/EmbeddedServices.h"
 #include "platform/ui/Formats.h"
 
@@ -25,10 +26,14 @@ void Require(bool promise) {
 }
 
 void Settings(const QString& text) {
-  // Only read: a connection is configured, never opened.
+  // Only read: a connection is configured, never opened. A server address that cannot be used is
+  // refused with a message, and nothing of it is set.
   erp::db::Connection connection;
-  erp::module::ConfigureConnection(connection, text);
-  Require(!connection.DriverName().isEmpty());
+  try {
+    erp::module::ConfigureConnection(connection, text);
+    Require(!connection.DriverName().isEmpty());
+  } catch (const erp::db::DatabaseError&) {
+  }
   erp::module::SettingValue(text, QStringLiteral("SERVER NAME"));
 }
 

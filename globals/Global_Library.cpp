@@ -1,7 +1,10 @@
 #include "globals/Global_Library.h"
 
+#include "database/Database.h"
+#include "database/ServerAddress.h"
 #include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Logging.h"
 #include "platform/sql/EmbeddedServices.h"
 
 #include <QDir>
@@ -17,9 +20,8 @@ TGlobal_Library* Global_Library = nullptr;
 namespace erp::module {
 
 QString ConfigFilePath() {
-  QString base = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
-  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-  return base + QStringLiteral("/erp-vendas/modulo.conf");
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/erp-vendas/modulo.conf");
 }
 
 QString RolePassword() {
@@ -64,32 +66,26 @@ QString SettingValue(const QString& settings, const QString& name) {
 }
 
 void ConfigureConnection(erp::db::Connection& connection, const QString& settings) {
-  const QString server = SettingValue(settings, QStringLiteral("SERVER NAME")).trimmed();
-  static const QRegularExpression remote(
-      QStringLiteral("^(oracle|postgresql)://([^/:]+)(?::(\\d+))?/(.+)$"),
-      QRegularExpression::CaseInsensitiveOption);
-  const auto match = remote.match(server);
-  connection.SetHostName({});
-  connection.SetPort(-1);
-  if (match.hasMatch()) {
-    const bool oracle =
-        match.captured(1).compare(QLatin1String("oracle"), Qt::CaseInsensitive) == 0;
-    connection.SetDriverName(oracle ? QStringLiteral("QOCI") : QStringLiteral("QPSQL"));
-    connection.SetHostName(match.captured(2));
-    if (!match.captured(3).isEmpty()) connection.SetPort(match.captured(3).toInt());
-    connection.SetDatabaseName(match.captured(4));
-  } else if (server.startsWith(QLatin1String("odbc:"), Qt::CaseInsensitive)) {
-    connection.SetDriverName(QStringLiteral("QODBC"));
-    connection.SetDatabaseName(server.mid(5));
-  } else {
-    connection.SetDriverName(QStringLiteral("QSQLITE"));
-    connection.SetDatabaseName(
-        server.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive) ? server.mid(7) : server);
+  const auto address =
+      erp::database::ParseServerAddress(SettingValue(settings, QStringLiteral("SERVER NAME")));
+  QString user = SettingValue(settings, QStringLiteral("USER NAME")).trimmed();
+  if (user.isEmpty()) {
+    user = address.user;
+  } else if (!address.user.isEmpty() && address.user.compare(user, Qt::CaseInsensitive) != 0) {
+    throw erp::db::DatabaseError(
+        QStringLiteral("O usuário do endereço do servidor (%1) não é o de USER NAME (%2): informe "
+                       "um só.")
+            .arg(address.user, user));
   }
-  connection.SetUserName(SettingValue(settings, QStringLiteral("USER NAME")).trimmed());
+  connection.SetDriverName(address.driver);
+  connection.SetHostName(address.host);
+  connection.SetPort(address.port);
+  connection.SetDatabaseName(address.database);
+  connection.SetUserName(user);
   connection.SetPassword(SettingValue(settings, QStringLiteral("PASSWORD")));
   connection.SetParam(QStringLiteral("DEFAULT COMPANY"),
                       SettingValue(settings, QStringLiteral("DEFAULT COMPANY")).trimmed());
+  erp::db::LogStatementsOf(connection);
 }
 
 }  // namespace erp::module
@@ -107,6 +103,11 @@ TGlobal_Library::~TGlobal_Library() {
 
 void TGlobal_Library::DBXConnectionAfterConnect(erp::db::Connection& connection) {
   using erp::db::DatabaseError;
+  // 0. An embedded file made by an older build is brought to this build's schema first (or
+  //    refused), before any screen reads it.
+  if (connection.IsEmbedded()) {
+    erp::database::UpgradeSchema(connection.SqliteHandle(), connection.DatabaseName());
+  }
   // 1. The application role. SET ROLE takes no bound parameter, so the password is pasted: only a
   // value of the one expected form is, and it never appears in a message.
   const QString role = erp::module::RolePassword();

@@ -28,7 +28,8 @@ namespace erp::module {
 // Read from the environment variable ERP_VENDAS_ROLE_PASSWORD, else from the line
 // "ROLE_PASSWORD=..." of the module's configuration file (see ConfigFilePath). Empty when unset.
 QString RolePassword();
-// $XDG_CONFIG_HOME/erp-vendas/modulo.conf (or ~/.config/erp-vendas/modulo.conf).
+// erp-vendas/modulo.conf in the user's configuration folder (QStandardPaths: $XDG_CONFIG_HOME, or
+// ~/.config).
 QString ConfigFilePath();
 // 29 upper-case letters and digits: the only form that may be pasted into SET ROLE.
 bool IsValidRolePassword(const QString& password);
@@ -42,10 +43,13 @@ namespace erp::module {
 QString SettingValue(const QString& settings, const QString& name);
 
 // Sets driver, database, user and password of the connection from the settings text, and stores
-// "DEFAULT COMPANY" as an extra parameter. "SERVER NAME" selects the driver: a file path or
-// sqlite:PATH is the embedded database; oracle://HOST[:PORT]/SERVICE uses Qt's Oracle driver
-// (QOCI), postgresql://HOST[:PORT]/DATABASE the PostgreSQL driver (QPSQL) and odbc:DSN the ODBC
-// driver (QODBC).
+// "DEFAULT COMPANY" as an extra parameter. "SERVER NAME" is an address of
+// database/ServerAddress.h and selects the driver: a file path or sqlite:PATH is the embedded
+// database; oracle://[USER@]HOST[:PORT]/SERVICE uses Qt's Oracle driver (QOCI),
+// postgresql://[USER@]HOST[:PORT]/DATABASE the PostgreSQL driver (QPSQL) and odbc:DSN the ODBC
+// driver (QODBC). A user in the address stands for "USER NAME" and must agree with it when both
+// are given. With the statement log on (erp.sql), the connection's statements go to it. Throws
+// erp::db::DatabaseError for an address that cannot be used.
 void ConfigureConnection(erp::db::Connection& connection, const QString& settings);
 
 }  // namespace erp::module

@@ -1,12 +1,17 @@
 #include "host/HostSettings.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
-#include <QProcess>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <vector>
+
+#include "database/Database.h"
+#include "platform/db/Errors.h"
 
 namespace {
 
@@ -19,16 +24,6 @@ QString RandomText(int length, const QString& alphabet) {
   auto* rng = QRandomGenerator::system();
   for (int i = 0; i < length; ++i) s += alphabet[rng->bounded(static_cast<int>(alphabet.size()))];
   return s;
-}
-
-// A file that only its owner can read and write.
-bool WritePrivateFile(const QString& path, const QString& content) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  f.write(content.toUtf8());
-  return f.flush();
 }
 
 QString ReadFirstLine(const QString& path) {
@@ -61,6 +56,91 @@ std::optional<QString> ReadConfigFile(const QString& path, HostSettings& out) {
   return std::nullopt;
 }
 
+// The options of erphost, one row each: the parser and the help are made from this table.
+struct HostOption {
+  QStringList names;
+  QString value;  // empty: a switch
+  QString help;
+};
+
+const std::vector<HostOption>& HostOptions() {
+  static const std::vector<HostOption> options = {
+      {{QStringLiteral("server")},
+       QStringLiteral("ENDEREÇO"),
+       QStringLiteral("banco de dados (variável ERP_SERVER): caminho de um arquivo SQLite\n"
+                      "(ou sqlite:CAMINHO), postgresql://[USUÁRIO@]SERVIDOR[:PORTA]/BANCO,\n"
+                      "oracle://[USUÁRIO@]SERVIDOR[:PORTA]/SERVIÇO ou odbc:DSN")},
+      {{QStringLiteral("user")},
+       QStringLiteral("USUÁRIO"),
+       QStringLiteral("usuário do banco (variável ERP_USER)")},
+      {{QStringLiteral("password-file")},
+       QStringLiteral("ARQ"),
+       QStringLiteral("arquivo cuja primeira linha é a senha; sem ele a senha vem da variável\n"
+                      "ERP_PASSWORD. A senha nunca é aceita na linha de comando.")},
+      {{QStringLiteral("company")},
+       QStringLiteral("CÓDIGO"),
+       QStringLiteral("empresa inicial, \"DEFAULT COMPANY\" (variável ERP_COMPANY)")},
+      {{QStringLiteral("config")},
+       QStringLiteral("ARQ"),
+       QStringLiteral("arquivo de configuração com linhas chave=valor: server, user, company,\n"
+                      "password_file, module")},
+      {{QStringLiteral("module")},
+       QStringLiteral("ARQ"),
+       QStringLiteral("a biblioteca do módulo (padrão: a instalada com o erphost)")},
+      {{QStringLiteral("non-modal")},
+       {},
+       QStringLiteral("mostra a tela sem esperar (o erphost espera a janela fechar)")},
+      {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("esta ajuda")},
+      {{QStringLiteral("v"), QStringLiteral("version")}, {}, QStringLiteral("a versão do erphost")},
+  };
+  return options;
+}
+
+QString OptionName(const QString& name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// "-h, --help", "--server ENDEREÇO": as the help lists it.
+QString OptionSpelling(const HostOption& o) {
+  QStringList names;
+  for (const QString& n : o.names) names << OptionName(n);
+  QString s = names.join(QStringLiteral(", "));
+  if (!o.value.isEmpty()) s += QLatin1Char(' ') + o.value;
+  return s;
+}
+
+const HostOption* FindOption(const QString& name) {
+  for (const HostOption& o : HostOptions()) {
+    if (o.names.contains(name)) return &o;
+  }
+  return nullptr;
+}
+
+// Why QCommandLineParser refused the arguments, in this program's words: its own texts are
+// English. The refusals left after unknown options are a value missing after an option that
+// takes one (the option last) and a value given to a switch (--non-modal=1).
+QString RefusalOf(const QCommandLineParser& parser, const QStringList& args) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const QString name = unknown.first();
+    return QStringLiteral("Opção desconhecida: %1 (veja erphost --help).").arg(OptionName(name));
+  }
+  for (int i = 1; i < args.size(); ++i) {
+    QString name = args[i];
+    while (name.startsWith(u'-')) name.remove(0, 1);
+    const qsizetype eq = name.indexOf(u'=');
+    const HostOption* o = FindOption(eq < 0 ? name : name.left(eq));
+    if (o == nullptr || !args[i].startsWith(u'-')) continue;
+    if (o->value.isEmpty() && eq >= 0) {
+      return QStringLiteral("A opção %1 não leva valor.").arg(OptionName(o->names.last()));
+    }
+    if (!o->value.isEmpty() && eq < 0 && i + 1 == args.size()) {
+      return QStringLiteral("Falta o valor de %1.").arg(OptionName(o->names.last()));
+    }
+  }
+  return QStringLiteral("Linha de comando inválida (veja erphost --help).");
+}
+
 }  // namespace
 
 QByteArray HostSettings::SettingsText() const {
@@ -72,70 +152,97 @@ QByteArray HostSettings::SettingsText() const {
   return text;
 }
 
+QString DemoFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/erp-vendas");
+}
+
+QString ModuleConfigFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/erp-vendas/modulo.conf");
+}
+
 QString HostHelp() {
-  return QStringLiteral(
+  QString text = QStringLiteral(
       "erphost: abre a tela \"Parâmetros Módulo de Vendas\" do módulo de vendas.\n"
       "\n"
       "Uso: erphost [opções]\n"
       "\n"
-      "  --server ORIGEM      banco de dados: caminho de um arquivo SQLite (ou sqlite:CAMINHO),\n"
-      "                       oracle://HOST[:PORTA]/SERVIÇO, postgresql://HOST[:PORTA]/BANCO ou\n"
-      "                       odbc:DSN (variável ERP_SERVER)\n"
-      "  --user USUÁRIO       usuário do banco (variável ERP_USER)\n"
-      "  --password-file ARQ  arquivo cuja primeira linha é a senha; sem ele a senha vem da\n"
-      "                       variável ERP_PASSWORD. A senha nunca é aceita na linha de comando.\n"
-      "  --company CÓDIGO     empresa inicial, \"DEFAULT COMPANY\" (variável ERP_COMPANY)\n"
-      "  --config ARQ         arquivo de configuração com linhas chave=valor: server, user,\n"
-      "                       company, password_file, module\n"
-      "  --module ARQ         a biblioteca do módulo (padrão: a que acompanha o erphost)\n"
-      "  --non-modal          mostra a tela sem esperar (o erphost espera a janela fechar)\n"
-      "  --help               esta ajuda\n"
-      "\n"
-      "Sem --server, usa o banco de demonstração em $XDG_DATA_HOME/erp-vendas/demo.db, criado na\n"
-      "primeira execução com \"erpdb create\"; o usuário ADMIN recebe uma senha gerada, guardada "
-      "em\n"
-      "$XDG_DATA_HOME/erp-vendas/demo.senha, legível só pelo dono.\n"
-      "\n"
-      "A senha do papel VORTA_USER (29 letras maiúsculas e dígitos) vem da variável\n"
-      "ERP_VENDAS_ROLE_PASSWORD ou da linha ROLE_PASSWORD= de ~/.config/erp-vendas/modulo.conf;\n"
-      "para o banco de demonstração o erphost gera uma quando falta.\n");
+      "Opções:\n");
+  constexpr int kColumn = 27;
+  for (const HostOption& o : HostOptions()) {
+    QString first = QStringLiteral("  ") + OptionSpelling(o);
+    const QStringList lines = o.help.split(u'\n');
+    if (first.size() + 1 > kColumn) {
+      text += first + u'\n';
+      first.clear();
+    }
+    for (const QString& line : lines) {
+      text += first.leftJustified(kColumn) + line + u'\n';
+      first.clear();
+    }
+  }
+  text += QStringLiteral(
+              "\n"
+              "Sem --server, usa o banco de demonstração, criado na primeira execução:\n"
+              "  %1/demo.db\n"
+              "O usuário ADMIN recebe uma senha gerada, guardada num arquivo legível só pelo "
+              "dono:\n"
+              "  %1/demo.senha\n"
+              "Um banco feito por uma versão anterior é atualizado ao ser aberto.\n"
+              "\n"
+              "A senha do papel VORTA_USER (29 letras maiúsculas e dígitos) vem da variável\n"
+              "ERP_VENDAS_ROLE_PASSWORD ou da linha ROLE_PASSWORD= de\n"
+              "  %2\n"
+              "Para o banco de demonstração o erphost gera uma quando falta.\n"
+              "\n"
+              "Registro (desligado por padrão), pela variável QT_LOGGING_RULES:\n"
+              "  erp.sql.debug=true     cada instrução enviada ao banco, com os nomes dos\n"
+              "                         parâmetros (nunca os valores)\n"
+              "  erp.module.debug=true  cada função do módulo chamada e o seu resultado\n"
+              "\n"
+              "Código de saída:\n"
+              "  0  a tela foi fechada (ou --help, --version)\n"
+              "  1  falha do módulo ou do banco de dados (a mensagem na saída de erros e, com\n"
+              "     tela gráfica, numa janela)\n"
+              "  2  linha de comando errada, ou não há tela gráfica\n")
+              .arg(DemoFolder(), ModuleConfigFile());
+  return text;
 }
 
 std::optional<QString> ParseHostSettings(const QStringList& args, HostSettings& out) {
-  QString config;
-  QString passwordFile;
+  // A password given on the command line is visible to every user of the machine (ps): refused
+  // before anything else, in any spelling.
   for (int i = 1; i < args.size(); ++i) {
-    const QString& a = args[i];
-    const auto value = [&](QString& target) -> std::optional<QString> {
-      if (i + 1 >= args.size()) return QStringLiteral("Falta o valor de %1.").arg(a);
-      target = args[++i];
-      return std::nullopt;
-    };
-    std::optional<QString> error;
-    if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-      out.help = true;
-    } else if (a == QLatin1String("--server")) {
-      error = value(out.server);
-    } else if (a == QLatin1String("--user")) {
-      error = value(out.user);
-    } else if (a == QLatin1String("--company")) {
-      error = value(out.company);
-    } else if (a == QLatin1String("--config")) {
-      error = value(config);
-    } else if (a == QLatin1String("--password-file")) {
-      error = value(passwordFile);
-    } else if (a == QLatin1String("--module")) {
-      error = value(out.modulePath);
-    } else if (a == QLatin1String("--non-modal")) {
-      out.modal = false;
-    } else if (a == QLatin1String("--password")) {
+    QString a = args[i];
+    while (a.startsWith(u'-')) a.remove(0, 1);
+    if (args[i].startsWith(u'-') && (a == u"password" || a.startsWith(u"password="))) {
       return QStringLiteral(
           "A senha não é aceita na linha de comando; use --password-file ou ERP_PASSWORD.");
-    } else {
-      return QStringLiteral("Opção desconhecida: %1 (veja erphost --help).").arg(a);
     }
-    if (error) return error;
   }
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  std::vector<QCommandLineOption> options;
+  for (const HostOption& o : HostOptions()) {
+    options.emplace_back(o.names, o.help, o.value);
+    parser.addOption(options.back());
+  }
+  if (!parser.parse(args)) return RefusalOf(parser, args);
+  if (!parser.positionalArguments().isEmpty()) {
+    return QStringLiteral("Argumento inesperado: %1 (veja erphost --help).")
+        .arg(parser.positionalArguments().first());
+  }
+  const auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
+  out.help = parser.isSet(QStringLiteral("help"));
+  out.version = parser.isSet(QStringLiteral("version"));
+  if (out.help || out.version) return std::nullopt;
+  out.server = value("server");
+  out.user = value("user");
+  out.company = value("company");
+  out.modulePath = value("module");
+  if (parser.isSet(QStringLiteral("non-modal"))) out.modal = false;
+  const QString passwordFile = value("password-file");
   if (!passwordFile.isEmpty()) {
     out.password = ReadFirstLine(passwordFile);
     if (out.password.isEmpty()) {
@@ -143,6 +250,7 @@ std::optional<QString> ParseHostSettings(const QStringList& args, HostSettings& 
           .arg(passwordFile);
     }
   }
+  const QString config = value("config");
   if (!config.isEmpty()) {
     if (auto error = ReadConfigFile(config, out)) return error;
   }
@@ -153,38 +261,60 @@ std::optional<QString> ParseHostSettings(const QStringList& args, HostSettings& 
   return std::nullopt;
 }
 
-std::optional<QString> PrepareDemoDatabase(HostSettings& settings, const QString& erpdbPath) {
-  QString dataHome = Env("XDG_DATA_HOME");
-  if (dataHome.isEmpty()) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-  const QString folder = dataHome + QStringLiteral("/erp-vendas");
+std::optional<QString> WritePrivateFile(const QString& path, const QByteArray& content) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(folder))
+    return QStringLiteral("Não foi possível criar a pasta %1.").arg(folder);
+  constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  // QSaveFile writes into a new file made with the mode of the one it replaces: that one is made
+  // owner-only first (created empty so when missing), so no file that ever holds the content is
+  // readable by others, not even for a moment.
+  QFile target(path);
+  if (!target.exists()) {
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+      return QStringLiteral("Não foi possível criar %1: %2").arg(path, target.errorString());
+    }
+    target.close();
+  } else if (!target.setPermissions(kOwnerOnly)) {
+    return QStringLiteral("Não foi possível proteger %1: %2").arg(path, target.errorString());
+  }
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(kOwnerOnly)) {
+    f.cancelWriting();
+    return QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString());
+  }
+  f.write(content);
+  if (!f.commit()) {
+    return QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString());
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> PrepareDemoDatabase(HostSettings& settings) {
+  const QString folder = DemoFolder();
   const QString database = folder + QStringLiteral("/demo.db");
   const QString secretFile = folder + QStringLiteral("/demo.senha");
-  QDir().mkpath(folder);
-
+  if (!QFileInfo(folder).isDir()) {
+    // Only the user reaches the demo's files, its folder included.
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    if (!QDir().mkdir(folder,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+      return QStringLiteral("Não foi possível criar a pasta %1.").arg(folder);
+    }
+  }
   if (!QFile::exists(database) || ReadFirstLine(secretFile).isEmpty()) {
     const QString password =
         RandomText(24, QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789"));
-    if (!QFile::exists(database)) {
-      QProcess create;
-      create.start(erpdbPath, {QStringLiteral("create"), database});
-      if (!create.waitForFinished(120000) || create.exitCode() != 0) {
-        QFile::remove(database);
-        return QStringLiteral("Não foi possível criar o banco de demonstração: %1")
-            .arg(QString::fromUtf8(create.readAllStandardError()).trimmed());
-      }
-      // It holds the login hashes: only its owner reads it.
-      QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+      // The file holds the login hashes: it is made readable by its owner alone.
+      if (!QFile::exists(database)) erp::database::CreateDatabase(database);
+      erp::database::SetPassword(database, QStringLiteral("ADMIN"), password);
+    } catch (const erp::db::Error& e) {
+      return QStringLiteral("Não foi possível preparar o banco de demonstração %1: %2")
+          .arg(database, e.Message());
     }
-    QProcess passwd;
-    passwd.start(erpdbPath, {QStringLiteral("passwd"), database, QStringLiteral("ADMIN")});
-    passwd.write((password + QLatin1Char('\n')).toUtf8());
-    passwd.closeWriteChannel();
-    if (!passwd.waitForFinished(60000) || passwd.exitCode() != 0) {
-      return QStringLiteral("Não foi possível definir a senha do usuário ADMIN: %1")
-          .arg(QString::fromUtf8(passwd.readAllStandardError()).trimmed());
-    }
-    if (!WritePrivateFile(secretFile, password + QLatin1Char('\n'))) {
-      return QStringLiteral("Não foi possível gravar %1.").arg(secretFile);
+    if (auto error = WritePrivateFile(secretFile, (password + QLatin1Char('\n')).toUtf8())) {
+      return error;
     }
   }
   settings.server = database;
@@ -192,13 +322,12 @@ std::optional<QString> PrepareDemoDatabase(HostSettings& settings, const QString
   if (settings.password.isEmpty()) settings.password = ReadFirstLine(secretFile);
 
   // The module reads the role password from its own settings; the demo gets one of its own.
-  QString configHome = Env("XDG_CONFIG_HOME");
-  if (configHome.isEmpty()) configHome = QDir::homePath() + QStringLiteral("/.config");
-  const QString moduleConfig = configHome + QStringLiteral("/erp-vendas/modulo.conf");
+  const QString moduleConfig = ModuleConfigFile();
   if (Env("ERP_VENDAS_ROLE_PASSWORD").isEmpty() && !QFile::exists(moduleConfig)) {
     const QString role = RandomText(29, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"));
-    if (!WritePrivateFile(moduleConfig, QStringLiteral("ROLE_PASSWORD=") + role + '\n')) {
-      return QStringLiteral("Não foi possível gravar %1.").arg(moduleConfig);
+    if (auto error = WritePrivateFile(moduleConfig,
+                                      (QStringLiteral("ROLE_PASSWORD=") + role + '\n').toUtf8())) {
+      return error;
     }
   }
   return std::nullopt;

@@ -5,16 +5,20 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <cstdio>
 
 #include "host/HostSettings.h"
 #include "platform/ui/QtTranslation.h"
+#include "platform/ui/QtTranslation.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(moduleLog, "erp.module", QtWarningMsg)
 
 using DBSyncXE_t = int (*)(void*, void*, const char*);
 using SetEmpresa_t = int (*)(double);
@@ -30,13 +34,19 @@ void ShowFailure(const QString& text) {
   }
 }
 
-QString FindBeside(const QString& name, const QString& buildDir) {
-  const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-  if (QFileInfo::exists(beside)) return beside;
-  const QString built = buildDir + QLatin1Char('/') + name;
-  if (QFileInfo::exists(built)) return built;
-  const QString inPath = QStandardPaths::findExecutable(name);
-  return inPath.isEmpty() ? beside : inPath;
+// The module erphost loads: the one installed beside it (the library folder next to its bin
+// folder); run from the build tree, the one built with it. An installed erphost never looks
+// into a build folder.
+QString ModulePath() {
+  const QString dir = QCoreApplication::applicationDirPath();
+  const QString installed = QDir::cleanPath(dir + QStringLiteral("/" ERPHOST_MODULE_RELDIR "/") +
+                                            QStringLiteral(ERPHOST_MODULE_FILE));
+  if (QFileInfo::exists(installed)) return installed;
+  const QString buildDir = QFileInfo(QStringLiteral(ERPHOST_BUILD_DIR)).canonicalFilePath();
+  if (!buildDir.isEmpty() && QFileInfo(dir).canonicalFilePath() == buildDir) {
+    return QStringLiteral(ERPHOST_BUILT_MODULE);
+  }
+  return installed;  // missing: the message names where it belongs
 }
 
 bool HasDisplay() {
@@ -54,47 +64,55 @@ int main(int argc, char** argv) {
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-  // --help must work without a display.
-  for (int i = 1; i < argc; ++i) {
-    if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
-      std::fputs(HostHelp().toLocal8Bit().constData(), stdout);
-      return 0;
-    }
+
+  // The options first: --help, --version and a wrong command line need no display.
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  HostSettings settings;
+  if (auto error = ParseHostSettings(args, settings)) {
+    std::fprintf(stderr, "erphost: %s\n", error->toLocal8Bit().constData());
+    return kHostExitUsage;
+  }
+  if (settings.help) {
+    std::fputs(HostHelp().toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  if (settings.version) {
+    std::fputs("erphost " ERP_VERSION "\n", stdout);
+    return 0;
   }
   if (!HasDisplay()) {
-    std::fputs(
-        "erphost: não há tela gráfica (DISPLAY vazio). Rode o erphost numa sessão gráfica, ou\n"
-        "numa tela virtual: xvfb-run -a erphost (pacote xvfb), ou sem janela nenhuma com\n"
-        "QT_QPA_PLATFORM=offscreen.\n",
-        stderr);
-    return 2;
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    std::fprintf(stderr,
+                 "erphost: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazios). Rode o "
+                 "erphost numa\n"
+                 "sessão gráfica (ou por ssh -X). Só para conferir que ele abre, numa tela "
+                 "virtual que\n"
+                 "ninguém vê: xvfb-run -a %s (pacote xvfb); sem janela nenhuma:\n"
+                 "QT_QPA_PLATFORM=offscreen.\n",
+                 (self.isEmpty() ? QStringLiteral("erphost") : self).toLocal8Bit().constData());
+    return kHostExitUsage;
   }
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("erphost"));
+  app.setApplicationVersion(QStringLiteral(ERP_VERSION));
+  app.setDesktopFileName(QStringLiteral("erp-vendas-parametros"));
   erp::ui::InstallQtTranslation();  // Qt's own buttons and menus in Portuguese too
 
-  HostSettings settings;
-  if (auto error = ParseHostSettings(app.arguments(), settings)) {
-    ShowFailure(*error);
-    return 2;
-  }
   if (settings.server.isEmpty()) {
-    if (auto error = PrepareDemoDatabase(
-            settings, FindBeside(QStringLiteral("erpdb"), QStringLiteral(ERPHOST_ERPDB_DIR)))) {
+    if (auto error = PrepareDemoDatabase(settings)) {
       ShowFailure(*error);
-      return 1;
+      return kHostExitFailure;
     }
   }
 
-  const QString modulePath =
-      settings.modulePath.isEmpty()
-          ? FindBeside(QStringLiteral("libParametrosVenda.so"), QStringLiteral(ERPHOST_MODULE_DIR))
-          : settings.modulePath;
+  const QString modulePath = settings.modulePath.isEmpty() ? ModulePath() : settings.modulePath;
+  qCDebug(moduleLog).noquote() << "módulo:" << modulePath;
   QLibrary module(modulePath);
   if (!module.load()) {
     ShowFailure(QStringLiteral("Não foi possível carregar o módulo %1: %2")
                     .arg(modulePath, module.errorString()));
-    return 1;
+    return kHostExitFailure;
   }
   auto dbSync = reinterpret_cast<DBSyncXE_t>(module.resolve("DBSyncXE"));
   auto setEmpresa = reinterpret_cast<SetEmpresa_t>(module.resolve("SetEmpresa"));
@@ -103,7 +121,7 @@ int main(int argc, char** argv) {
   auto lastError = reinterpret_cast<ErpUltimoErro_t>(module.resolve("ErpUltimoErro"));
   if (!dbSync || !setEmpresa || !show || !libExit || !lastError) {
     ShowFailure(QStringLiteral("O módulo %1 não tem as funções esperadas.").arg(modulePath));
-    return 1;
+    return kHostExitFailure;
   }
   const auto failure = [&](const QString& step) {
     ShowFailure(step + QStringLiteral(": ") + QString::fromUtf8(lastError()));
@@ -115,7 +133,7 @@ int main(int argc, char** argv) {
   text.fill('\0');  // the password does not linger in this copy
   if (connected != 0) {
     failure(QStringLiteral("Falha ao conectar"));
-    status = 1;
+    status = kHostExitFailure;
   } else {
     bool ok = true;
     if (!settings.company.isEmpty()) {
@@ -124,13 +142,13 @@ int main(int argc, char** argv) {
       if (numeric && setEmpresa(company) != 0) {
         failure(QStringLiteral("Falha ao definir a empresa"));
         ok = false;
-        status = 1;
+        status = kHostExitFailure;
       }
     }
     if (ok) {
       if (show(nullptr, settings.modal ? 1 : 0) != 0) {
         failure(QStringLiteral("Falha ao mostrar a tela"));
-        status = 1;
+        status = kHostExitFailure;
       } else if (!settings.modal) {
         app.exec();
       }
@@ -138,7 +156,7 @@ int main(int argc, char** argv) {
   }
   if (libExit() != 0) {
     failure(QStringLiteral("Falha ao liberar o módulo"));
-    status = 1;
+    status = kHostExitFailure;
   }
   module.unload();
   return status;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds the project in build/. Extra arguments go to cmake --build.
+# CMAKE_BUILD_PARALLEL_LEVEL caps the compile jobs (CMAKE_BUILD_PARALLEL_LEVEL=2 on a machine shared
+# with other work); unset, Ninja runs one job per core and a little more.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -7,4 +9,6 @@ build=${ERP_BUILD_DIR:-$root/build}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DERP_WERROR=ON
 fi
-cmake --build "$build" "$@"
+jobs=()
+[ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || jobs=(--parallel "$CMAKE_BUILD_PARALLEL_LEVEL")
+cmake --build "$build" "${jobs[@]}" "$@"

@@ -5,7 +5,8 @@
 # memory error or undefined behaviour in any test fails the run. The suite runs once, in the
 # sanitizer build; in build/ only the program (host, module, erpdb) is built, with its warnings
 # checked optimised: the tests are compiled, warnings as errors too, in the sanitizer build.
-# Extra arguments go to CTest.
+# Extra arguments go to CTest. CMAKE_BUILD_PARALLEL_LEVEL caps the compile jobs of both builds and
+# the tests run at once (CTEST_PARALLEL_LEVEL, when set, the tests alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 #include <cstdlib>
@@ -26,7 +27,21 @@
 
 namespace {
 
+// Each export called and its result ("erp.module.debug=true" in QT_LOGGING_RULES); the failure's
+// message is the one ErpUltimoErro gives, which never holds a password. The settings text of
+// DBSyncXE is not logged: it holds the password.
+Q_LOGGING_CATEGORY(moduleLog, "erp.module", QtWarningMsg)
+
 std::string lastError;
+
+int Logged(const char* name, int result) {
+  if (result == 0) {
+    qCDebug(moduleLog, "%s -> 0", name);
+  } else {
+    qCDebug(moduleLog, "%s -> %d: %s", name, result, lastError.c_str());
+  }
+  return result;
+}
 // The window layer the module started itself, when the host has none.
 std::unique_ptr<QApplication> ownApplication;
 int applicationArgc = 1;
@@ -187,7 +202,7 @@ int Export(const char* name, F&& body) {
                     "Vendas\" está aberta em modo modal; feche-a antes (LibExit a fecha).")
                     .arg(QLatin1String(name))
                     .toStdString();
-    return -1;
+    return Logged(name, -1);
   }
   if (releasePending) {
     if (erp::ui::ModalLoopsRunning() > 0) {
@@ -196,7 +211,7 @@ int Export(const char* name, F&& body) {
                       "depois de LibExit; tente novamente em seguida.")
                       .arg(QLatin1String(name))
                       .toStdString();
-      return -1;
+      return Logged(name, -1);
     }
     ReleasePending();
   }
@@ -210,7 +225,7 @@ int Export(const char* name, F&& body) {
     if (result != 0) lastError = message;
   }
   RegisterReleaseAtExit();
-  return result;
+  return Logged(name, result);
 }
 
 // Load: the global data module with its connection closed, and the process-wide date format
@@ -275,13 +290,13 @@ ERP_EXPORT int LibExit(void) {
     CloseModalWindows();
     releaseWhenDone = true;
     lastError.clear();
-    return 0;
+    return Logged("LibExit (a tela modal fecha; a liberação vem ao fim dela)", 0);
   }
   if (erp::ui::ModalLoopsRunning() > 0) {
     CloseModalWindows();
     ReleaseAfterModalLoops();
     lastError.clear();
-    return 0;
+    return Logged("LibExit (as janelas fecham; a liberação vem ao fim delas)", 0);
   }
   return Export("LibExit", Release);
 }

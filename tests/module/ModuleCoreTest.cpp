@@ -67,6 +67,37 @@ TEST(ConfigureConnectionTest, ServerNameSelectsTheDriver) {
   EXPECT_EQ(erp::module::SettingValue("PASSWORD=x=y\r\n", "password"), "x=y");
 }
 
+// SERVER NAME reads the one address grammar: a user in a server address stands for USER NAME, and
+// two different users are refused rather than one silently chosen; an address that cannot be
+// used is refused, never taken as the name of a file.
+TEST(ConfigureConnectionTest, AUserInTheAddressStandsForUserNameAndMustAgreeWithIt) {
+  struct Case {
+    QString settings, user;
+  };
+  const Case cases[] = {
+      {"SERVER NAME=postgresql://ana@db:5433/erp\n", "ana"},
+      {"SERVER NAME=postgresql://ana@db/erp\nUSER NAME=ANA\n", "ANA"},
+      {"SERVER NAME=oracle://VORTA@erp-db/ERP\n", "VORTA"},
+      {"SERVER NAME=postgresql://db/erp\nUSER NAME=bia\n", "bia"},
+  };
+  for (const Case& c : cases) {
+    erp::db::Connection conn;
+    erp::module::ConfigureConnection(conn, c.settings);
+    EXPECT_EQ(conn.UserName(), c.user) << c.settings.toStdString();
+  }
+  for (const char* refused :
+       {"SERVER NAME=postgresql://ana@db/erp\nUSER NAME=bia\n",
+        "SERVER NAME=postgresql://db:99x/erp\n", "SERVER NAME=postgresql://ana:segredo@db/erp\n"}) {
+    erp::db::Connection conn;
+    try {
+      erp::module::ConfigureConnection(conn, QString::fromLatin1(refused));
+      ADD_FAILURE() << "accepted: " << refused;
+    } catch (const erp::db::DatabaseError& e) {
+      EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(ModuleTest, DefaultCompanySetsTheConnectionsCompany) {
   struct Case {
     QString line;

@@ -12,12 +12,14 @@
 // ERPDB_ADMIN_PASSWORD_FILE, or in ERPDB_ADMIN_PASSWORD; the administrator defaults to erpadmin),
 // passwd makes or changes a login role, sql logs in as USER on that database.
 //
-// Errors go to standard error, with a non-zero exit status. Passwords are never echoed or printed.
+// Exit status: 0 done, 1 the database refused or failed (the reason on standard error), 2 a wrong
+// command line. Passwords are never echoed or printed.
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
@@ -31,19 +33,48 @@
 
 #include "database/Database.h"
 #include "database/PostgresDatabase.h"
+#include "database/ServerAddress.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Logging.h"
 #include "platform/sql/Translator.h"
 
 namespace {
 
-int Usage() {
-  std::cerr << "uso:\n"
-               "  erpdb create ARQUIVO|postgresql://[ADMIN@]SERVIDOR[:PORTA]/BANCO\n"
-               "  erpdb passwd ARQUIVO USUARIO   (senha lida da entrada padrão)\n"
-               "  erpdb sql ARQUIVO USUARIO      (senha em ERPDB_PASSWORD; instrução lida da "
-               "entrada padrão)\n";
-  return 2;
+// The exit statuses, listed in the help.
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+const char kHelp[] =
+    "erpdb: ferramenta do banco de dados do módulo de vendas.\n"
+    "\n"
+    "Uso:\n"
+    "  erpdb create BANCO          cria o banco com o esquema e os dados de demonstração (sem\n"
+    "                              usuários)\n"
+    "  erpdb passwd BANCO USUÁRIO  define a senha de USUÁRIO, lida da entrada padrão (sem eco\n"
+    "                              num terminal); cria o usuário, com todas as empresas, se falta\n"
+    "  erpdb sql BANCO USUÁRIO     entra como USUÁRIO (senha na variável ERPDB_PASSWORD), lê uma\n"
+    "                              instrução em SQL do Oracle da entrada padrão, executa-a e "
+    "mostra\n"
+    "                              as linhas separadas por tabulação\n"
+    "\n"
+    "BANCO: o caminho de um arquivo (ou sqlite:CAMINHO), ou um banco num servidor PostgreSQL,\n"
+    "postgresql://[ADMINISTRADOR@]SERVIDOR[:PORTA]/BANCO. No servidor, create e passwd entram "
+    "como\n"
+    "o administrador (padrão erpadmin), com a senha do arquivo indicado em\n"
+    "ERPDB_ADMIN_PASSWORD_FILE ou da variável ERPDB_ADMIN_PASSWORD; sql entra como USUÁRIO.\n"
+    "Um arquivo feito por uma versão anterior é atualizado ao ser aberto.\n"
+    "\n"
+    "Opções:\n"
+    "  -h, --help     esta ajuda\n"
+    "  -v, --version  a versão do erpdb\n"
+    "\n"
+    "Código de saída: 0 feito; 1 o banco recusou ou falhou (o motivo na saída de erros);\n"
+    "2 linha de comando errada.\n";
+
+int Usage(const QString& problem) {
+  std::cerr << "erpdb: " << problem.toStdString() << " (veja erpdb --help)\n";
+  return kExitUsage;
 }
 
 QString ReadAllStdin() {
@@ -125,7 +156,7 @@ int RunSql(const QString& file, const QString& user) {
   const QByteArray password = qgetenv("ERPDB_PASSWORD");
   if (password.isEmpty()) {
     std::cerr << "erpdb: defina a senha na variável de ambiente ERPDB_PASSWORD.\n";
-    return 1;
+    return kExitFailure;
   }
   QString sql = ReadAllStdin().trimmed();
   // One statement: a trailing ";" of a plain statement is dropped (blocks keep their "END;").
@@ -134,27 +165,32 @@ int RunSql(const QString& file, const QString& user) {
   }
   if (sql.isEmpty()) {
     std::cerr << "erpdb: nenhuma instrução na entrada padrão.\n";
-    return 1;
+    return kExitFailure;
   }
 
   erp::db::Connection connection;
-  erp::database::PostgresServer server;
-  if (erp::database::ParsePostgresAddress(file, server)) {
-    connection.SetDriverName(QStringLiteral("QPSQL"));
-    connection.SetHostName(server.host);
-    connection.SetPort(server.port);
-    connection.SetDatabaseName(server.database);
-  } else {
-    connection.SetDatabaseName(file);
+  erp::db::LogStatementsOf(connection);
+  const auto address = erp::database::ParseServerAddress(file);
+  if (address.kind != erp::database::ServerAddress::Kind::Embedded &&
+      address.kind != erp::database::ServerAddress::Kind::Postgres) {
+    std::cerr << "erpdb: o banco deve ser um arquivo ou um servidor PostgreSQL.\n";
+    return kExitUsage;
   }
+  connection.SetDriverName(address.driver);
+  connection.SetHostName(address.host);
+  connection.SetPort(address.port);
+  connection.SetDatabaseName(address.database);
   connection.SetUserName(user);
   connection.SetPassword(QString::fromUtf8(password));
   connection.Open();
+  if (connection.IsEmbedded()) {
+    erp::database::UpgradeSchema(connection.SqliteHandle(), address.database);
+  }
   if (connection.IsEmbedded() && TouchesLogins(sql) &&
       user.trimmed().compare(QLatin1String(kFileAdministrator), Qt::CaseInsensitive) != 0) {
     std::cerr << "erpdb: somente o administrador (" << kFileAdministrator
               << ") consulta ou altera os logins e as empresas permitidas deles.\n";
-    return 1;
+    return kExitFailure;
   }
 
   QTextStream out(stdout);
@@ -187,36 +223,77 @@ int main(int argc, char** argv) {
   setrlimit(RLIMIT_CORE, &noCore);
   prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (args.size() < 3) return Usage();
-  const QString command = args[1];
-  const QString file = args[2];
+  QCoreApplication::setApplicationName(QStringLiteral("erpdb"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ERP_VERSION));
+
+  QCommandLineParser parser;
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addPositionalArgument(QStringLiteral("comando"), {});
+  // Options stop at the command: what follows it is the command's (a file named "-x").
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  if (!parser.parse(app.arguments())) {
+    const QStringList unknown = parser.unknownOptionNames();
+    // The one other refusal of these options is a value given to one (--help=x).
+    return Usage(unknown.isEmpty()
+                     ? QStringLiteral("as opções --help e --version não levam valor")
+                     : QStringLiteral("opção desconhecida: %1%2")
+                           .arg(unknown.first().size() == 1 ? "-" : "--", unknown.first()));
+  }
+  if (parser.isSet(help)) {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::cout << "erpdb " << ERP_VERSION << '\n';
+    return 0;
+  }
+  const QStringList args = parser.positionalArguments();
+  if (args.isEmpty()) return Usage(QStringLiteral("falta o comando: create, passwd ou sql"));
+  const QString command = args[0];
+  const int wanted = command == u"create" ? 2 : command == u"passwd" || command == u"sql" ? 3 : 0;
+  if (wanted == 0) {
+    return Usage(QStringLiteral("comando desconhecido: %1; os comandos são create, passwd e sql")
+                     .arg(command));
+  }
+  if (args.size() != wanted) {
+    return Usage(wanted == 2 ? QStringLiteral("uso: erpdb create BANCO")
+                             : QStringLiteral("uso: erpdb %1 BANCO USUÁRIO").arg(command));
+  }
+  const QString file = args[1];
   try {
     erp::database::PostgresServer server;
     const bool postgres = command != u"sql" && erp::database::ParsePostgresAddress(file, server);
-    if (command == u"create" && args.size() == 3) {
+    if (!postgres && command != u"sql" &&
+        erp::database::AddressKind(file) != erp::database::ServerAddress::Kind::Embedded) {
+      return Usage(QStringLiteral("o banco deve ser um arquivo ou um servidor PostgreSQL"));
+    }
+    const QString path =
+        postgres || command == u"sql" ? file : erp::database::ParseServerAddress(file).database;
+    if (command == u"create") {
       if (postgres) {
         erp::database::CreatePostgresDatabase(server);
       } else {
-        erp::database::CreateDatabase(file);
+        erp::database::CreateDatabase(path);
       }
       return 0;
     }
-    if (command == u"passwd" && args.size() == 4) {
+    if (command == u"passwd") {
       const QString password = ReadOneLineStdin();
       if (postgres) {
-        erp::database::SetPostgresPassword(server, args[3], password);
+        erp::database::SetPostgresPassword(server, args[2], password);
       } else {
-        erp::database::SetPassword(file, args[3], password);
+        erp::database::SetPassword(path, args[2], password);
       }
       return 0;
     }
-    if (command == u"sql" && args.size() == 4) return RunSql(file, args[3]);
-    return Usage();
+    return RunSql(file, args[2]);
   } catch (const erp::db::Error& e) {
     std::cerr << "erpdb: " << e.Message().toStdString() << '\n';
   } catch (const std::exception& e) {
     std::cerr << "erpdb: " << e.what() << '\n';
   }
-  return 1;
+  return kExitFailure;
 }
