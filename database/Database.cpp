@@ -127,8 +127,31 @@ void IndexJobsAndSafeTrace(sqlite3* db) {
        QStringLiteral("índices dos jobs e do Safe Trace"));
 }
 
+// Version 3: the change log is written by a trigger per column, so that an update costs what it
+// changes, instead of one trigger over every column: the parameter table's triggers are replaced
+// by this build's (the same rows are logged).
+void ChangeLogPerColumn(sqlite3* db) {
+  QList<QByteArray> triggers;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = "
+                         "'VORTA_VEN__PARAMETROS'",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    throw DatabaseError(QStringLiteral("Não foi possível ler os gatilhos do banco de dados: %1")
+                            .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+  }
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    triggers << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  }
+  sqlite3_finalize(stmt);
+  const QString what = QStringLiteral("gatilhos do histórico de parâmetros");
+  for (const QByteArray& name : triggers) Exec(db, "DROP TRIGGER \"" + name + "\"", what);
+  Exec(db, ReadScript(QStringLiteral(":/erpdb/sql/40_parametros_log.sql")), what);
+}
+
 constexpr Migration kMigrations[] = {
     {2, IndexJobsAndSafeTrace},
+    {3, ChangeLogPerColumn},
 };
 static_assert(std::size(kMigrations) == kSchemaVersion - 1, "one step for every version after 1");
 

@@ -11,7 +11,7 @@ namespace erp::database {
 
 // Version of the schema, kept in the file's PRAGMA user_version. A change of the schema raises it
 // and adds the step that brings a file of the version before to it (Database.cpp, kMigrations).
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // The schema and demo scripts in the order they run (resource paths).
 QStringList CreationScripts();

@@ -14,7 +14,6 @@
 
 #include "host/HostSettings.h"
 #include "platform/ui/QtTranslation.h"
-#include "platform/ui/QtTranslation.h"
 
 namespace {
 

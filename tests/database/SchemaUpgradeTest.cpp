@@ -32,13 +32,21 @@ const Undo kUndo[] = {
      "DROP INDEX VORTA_VEN__PARAMETROS_NUMERO_JOB_2; DROP INDEX VORTA_VEN__PARAMETROS_NUMERO_JOB_3;"
      "DROP INDEX VORTA_VEN__PARAMETROS_NUMERO_JOB_4; DROP INDEX VORTA_VEN__PARAMETROS_NUMERO_JOB_5;"
      "DROP INDEX VORTA_VEN__PARAMETROS_NUMERO_JOB_6; DROP INDEX VORTA_FIN__CLIENTE_SAFE_TRACE;"},
+    // Version 2 logged changes through one trigger over every column: a stand-in of that form.
+    // The step drops whatever triggers the table has, so the per-column ones may stay.
+    {3,
+     "DROP TRIGGER VORTA_VEN__PARAMETROS_LOG_INS;"
+     "CREATE TRIGGER VORTA_VEN__PARAMETROS_LOG_INS AFTER INSERT ON VORTA_VEN__PARAMETROS "
+     "BEGIN SELECT 1; END;"
+     "CREATE TRIGGER VORTA_VEN__PARAMETROS_LOG_UPD AFTER UPDATE ON VORTA_VEN__PARAMETROS "
+     "BEGIN SELECT 1; END;"},
 };
 
 // The schema a fresh file of this build has, as a fingerprint of its catalogue. When the
 // creation scripts change, this changes: raise kSchemaVersion, add the step that brings a file
 // of the version before to the new one (database/Database.cpp), its undo above, and the new
 // fingerprint here; the tests below then prove that an older file ends with the new schema.
-constexpr char kSchemaFingerprint[] = "4f01108da621af71";
+constexpr char kSchemaFingerprint[] = "8cfa699bd72f433d";
 
 constexpr char kUser[] = "TESTE";
 constexpr char kPassword[] = "Senha-De-Teste-1";
@@ -175,7 +183,9 @@ TEST_F(SchemaUpgrade, AStepThatFailsLeavesTheFileAsItWas) {
     ADD_FAILURE() << "upgraded";
   } catch (const erp::db::DatabaseError& e) {
     const QString message = QString::fromUtf8(e.what());
-    EXPECT_TRUE(message.contains(u"da versão 1 para a 2; nada foi alterado")) << e.what();
+    EXPECT_TRUE(message.contains(QStringLiteral("da versão 1 para a %1; nada foi alterado")
+                                     .arg(erp::database::kSchemaVersion)))
+        << e.what();
   }
   EXPECT_EQ(erp::database::SchemaVersion(h.get()), 1);
   EXPECT_EQ(Catalogue(h.get()), before);
