@@ -295,17 +295,10 @@ void ListaFilha::ExigeEscrita(Escrita tipo) const {
     erp::db::Abort();
   }
   if (!form_) return;
-  switch (tipo) {
-    case Escrita::Insere:
-      form_->RequireInsertRight();
-      break;
-    case Escrita::Altera:
-      form_->RequireUpdateRight();
-      break;
-    case Escrita::Exclui:
-      form_->RequireDeleteRight();
-      break;
-  }
+  using Kind = TCF_DetailGridXE::WriteKind;
+  form_->RequireWriteRight(tipo == Escrita::Insere   ? Kind::Insert
+                           : tipo == Escrita::Altera ? Kind::Update
+                                                     : Kind::Delete);
 }
 
 void ListaFilha::ExigeEmpresa() const {

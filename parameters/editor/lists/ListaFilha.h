@@ -90,6 +90,12 @@ class ListaFilha : public QObject {
   void Adiciona();
   void Exclui();
 
+  // The rights of a write into the list, whoever makes it (the list, a tab's own action, a
+  // dialog): refused with the editor's denial message while the list is read-only, else the
+  // editor's right of that kind (TCF_DetailGridXE::RequireWriteRight).
+  enum class Escrita { Insere, Altera, Exclui };
+  void ExigeEscrita(Escrita tipo) const;
+
   // Read-only: buttons disabled, grid not editable, and every write refused.
   void SomenteLeitura(bool on);
   bool EhSomenteLeitura() const { return somenteLeitura_; }
@@ -126,8 +132,6 @@ class ListaFilha : public QObject {
   std::function<void()> AoMudar;
 
  private:
-  enum class Escrita { Insere, Altera, Exclui };
-  void ExigeEscrita(Escrita tipo) const;
   void Mudou();
   void Configura();
   void NovaLinha();

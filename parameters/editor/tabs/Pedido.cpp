@@ -651,10 +651,10 @@ void Pedido::btnExcluirHorarioPedidoClick() {
 }
 
 void Pedido::AntesDoDialogoExcecaoHorario(ListaFilha& lista, ListaFilha::OperacaoDialogo operacao) {
-  if (lista.EhSomenteLeitura()) {
-    Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-    erp::db::Abort();
-  }
+  using Operacao = ListaFilha::OperacaoDialogo;
+  lista.ExigeEscrita(operacao == Operacao::Novo     ? ListaFilha::Escrita::Insere
+                     : operacao == Operacao::Altera ? ListaFilha::Escrita::Altera
+                                                    : ListaFilha::Escrita::Exclui);
   // A new company's row is saved first, so that its exceptions belong to a stored company.
   if (operacao == ListaFilha::OperacaoDialogo::Novo && Inserting()) GravaLinhaAntes();
 }
@@ -728,11 +728,7 @@ void Pedido::HabilitaExclusaoFormaExpedicao() {
 void Pedido::btn_adicionarUsuarioExpedicaoClick() {
   ListaFilha* lista = Lista(u"Q_UsuarioFormaExpedicao");
   if (!lista || !lista->Consulta().Active()) return;
-  if (lista->EhSomenteLeitura()) {
-    Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-    erp::db::Abort();
-  }
-  editor.RequireInsertRight();
+  lista->ExigeEscrita(ListaFilha::Escrita::Insere);
   Query& q = lista->Consulta();
   const Value usuario = Pesquisa(q.GetConnection(), QString::fromUtf8(kUsuariosFormaExpedicaoSql),
                                  1, 1, lista->Empresa());
