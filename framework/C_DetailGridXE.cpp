@@ -174,6 +174,20 @@ void TCF_DetailGridXE::RequireDeleteRight() const {
   erp::db::Abort();
 }
 
+void TCF_DetailGridXE::RequireWriteRight(WriteKind kind) const {
+  RequireUpdateRight();
+  switch (kind) {
+    case WriteKind::Insert:
+      RequireInsertRight();
+      break;
+    case WriteKind::Update:
+      break;
+    case WriteKind::Delete:
+      RequireDeleteRight();
+      break;
+  }
+}
+
 void TCF_DetailGridXE::CheckWriteRights(const Query& table) const {
   if (!table.IsEditing()) return;
   const bool newRow = table.State() == DataSetState::Insert ||

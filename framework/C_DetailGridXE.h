@@ -112,6 +112,11 @@ class TCF_DetailGridXE : public TCF_Global_FormXE {
   void RequireInsertRight() const;
   void RequireUpdateRight() const;
   void RequireDeleteRight() const;
+  // The one check of a write that the screen's rights govern (a child row added, changed or
+  // removed; a dialog's own list): a user who may not change the row (NO_Update) may write
+  // nothing, for the screen is read-only to him; otherwise the right of the write's kind.
+  enum class WriteKind { Insert, Update, Delete };
+  void RequireWriteRight(WriteKind kind) const;
   // Refuses a post of the table's row that the user has no right to (a new row: insert right;
   // an existing one: update right).
   void CheckWriteRights(const erp::db::Query& table) const;

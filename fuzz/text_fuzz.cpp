@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "globals/Global_Library.h"
+#include "parameters/editor/ArquivoParametros.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"

@@ -150,15 +150,8 @@ void TF_ParametrosVendaDetalheFornecedorUF::Configura() {
 
 void TF_ParametrosVendaDetalheFornecedorUF::ExigeDireito(bool inserir) const {
   if (!direitos_) return;
-  if (direitos_->NO_Update) {
-    Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-    erp::db::Abort();
-  }
-  if (inserir) {
-    direitos_->RequireInsertRight();
-  } else {
-    direitos_->RequireDeleteRight();
-  }
+  direitos_->RequireWriteRight(inserir ? TCF_DetailGridXE::WriteKind::Insert
+                                       : TCF_DetailGridXE::WriteKind::Delete);
 }
 
 void TF_ParametrosVendaDetalheFornecedorUF::btnAdicionaClick() {

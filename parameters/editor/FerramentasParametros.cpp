@@ -20,6 +20,7 @@
 #include "parameters/dialogs/U_ParametrosVendaDetalheHistoricoParametro.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheImportaParametros.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
+#include "parameters/editor/ArquivoParametros.h"
 #include "parameters/editor/DataRules.h"
 #include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/IndiceParametros.h"

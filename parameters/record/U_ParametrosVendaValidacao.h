@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 #include "parameters/record/EditorAccess.h"
@@ -74,6 +75,21 @@ bool Fn_CalculoFaturamentoMetodoM(erp::db::Connection& conexao);
 // every company's. Shows the list of tables in a warning box and returns true when there are any.
 bool ExisteInconsistenciaNumeroTabela(erp::db::Connection& conexao, bool descentralizada,
                                       double codigoEmpresa);
+
+// What a step of the save may do beyond reading the database and setting fields of the row being
+// saved. A step marked Jobs holds the job-queue locks, creates, removes or renumbers jobs, or
+// writes rows other than the one being saved (other companies' job times, clients); every other
+// step only reads and changes the row in memory, so the list without the Jobs steps checks a row
+// without storing anything and without touching a job.
+enum class EfeitoDoPasso { Linha, Jobs };
+
+struct PassoDaGravacao {
+  void (*executa)(const RegistroEmGravacao& r);
+  EfeitoDoPasso efeito = EfeitoDoPasso::Linha;
+};
+
+// The steps of ValidaParametros, in the order they run.
+std::span<const PassoDaGravacao> PassosDaGravacao();
 
 // The whole sequence, in order. Returns when the row is accepted; throws erp::db::SilentAbort
 // after the message of the first refusal. observacaoBloqueio is the browse screen's

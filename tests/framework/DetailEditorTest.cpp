@@ -417,5 +417,40 @@ TEST_F(DetailEditorTest, RegistroAlteradoComparesTextFormsAndCountsAnyValueOfANe
   table->Cancel();
 }
 
+// The one rights check of a write: without the update right nothing may be written (the screen
+// is read-only to the user); otherwise the right of the write's kind, each refused in its words.
+TEST_F(DetailEditorTest, AWriteNeedsTheUpdateRightAndTheRightOfItsKind) {
+  using Kind = TCF_DetailGridXE::WriteKind;
+  const QString insere = TCF_DetailGridXE::InsertDeniedText();
+  const QString altera = TCF_DetailGridXE::UpdateDeniedText();
+  const QString exclui = TCF_DetailGridXE::DeleteDeniedText();
+  struct Caso {
+    bool semInsercao, semAlteracao, semExclusao;
+    Kind tipo;
+    QString recusa;  // empty: allowed
+  };
+  const Caso casos[] = {
+      {false, false, false, Kind::Insert, {}},    {false, false, false, Kind::Delete, {}},
+      {true, false, false, Kind::Insert, insere}, {true, false, false, Kind::Delete, {}},
+      {false, false, true, Kind::Delete, exclui}, {false, false, true, Kind::Update, {}},
+      {false, true, false, Kind::Insert, altera}, {false, true, false, Kind::Delete, altera},
+      {false, true, false, Kind::Update, altera},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.tipo));
+    messages.Clear();
+    editor->NO_Insert = c.semInsercao;
+    editor->NO_Update = c.semAlteracao;
+    editor->NO_Delete = c.semExclusao;
+    if (c.recusa.isEmpty()) {
+      EXPECT_NO_THROW(editor->RequireWriteRight(c.tipo));
+      EXPECT_TRUE(messages.Shown().empty());
+    } else {
+      EXPECT_THROW(editor->RequireWriteRight(c.tipo), erp::db::SilentAbort);
+      EXPECT_EQ(messages.Texts(MessageKind::Warning), std::vector<QString>{c.recusa});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace erp::framework::test

@@ -17,6 +17,7 @@
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Funcoes.h"
 #include "parameters/browse/U_ParametrosVenda.h"
+#include "parameters/dialogs/DialogosDeLista.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
@@ -133,6 +134,12 @@ TEST_F(ChildListsTest, EveryDeclaredListMatchesTheSchemaAndTheEditor) {
       }
       EXPECT_NO_THROW(module.Db().OpenCursor(d.pesquisaSql.toString(), params));
     }
+    // A list adds through a dialog exactly when it names one, and the name is a registered dialog.
+    EXPECT_EQ(d.adicao == erp::parameters::ModoAdicao::Dialogo, !d.dialogo.isEmpty());
+    if (!d.dialogo.isEmpty()) {
+      EXPECT_NE(erp::parameters::DialogoDeListaPeloNome(d.dialogo), nullptr)
+          << d.dialogo.toString().toStdString();
+    }
     // On the real editor.
     auto* grid = editor.ControleAs<erp::ui::DataGrid>(d.grade.toString());
     ASSERT_NE(grid, nullptr);
@@ -142,6 +149,12 @@ TEST_F(ChildListsTest, EveryDeclaredListMatchesTheSchemaAndTheEditor) {
         EXPECT_NE(editor.Controle(button.toString()), nullptr);
       }
     }
+  }
+  // Every registered dialog is some list's.
+  for (const erp::parameters::DialogoDeLista& r : erp::parameters::DialogosDeLista()) {
+    EXPECT_TRUE(std::any_of(lists.begin(), lists.end(), [&](const ListaFilhaDecl& d) {
+      return d.dialogo == r.nome;
+    })) << r.nome.toString().toStdString();
   }
   EXPECT_EQ(erp::parameters::ListaFilhaDe(u"grdCancelamentoRomaneio"),
             erp::parameters::ListaFilhaDe(u"Q_CancelamentoRomaneio"));

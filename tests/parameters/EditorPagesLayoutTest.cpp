@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <cstdlib>
 
+#include "parameters/editor/lists/ListasFilhas.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
@@ -36,34 +37,41 @@ TEST(EditorPagesLayout, EveryPageOfEveryTabReadsWhole) {
             1);
 }
 
-// Each sub-dialog, opened by its button as the user opens it, at the size it opens with.
+// Each sub-dialog, opened by its button as the user opens it, at the size it opens with: the add
+// button of every list that adds through a dialog (from the lists' declarations), and the buttons
+// of the dialogs the tabs open themselves.
 TEST(EditorPagesLayout, EveryDialogReadsWhole) {
-  struct Case {
-    const char* button;
-  };
-  const Case cases[] = {{"btnNovaModalidadeFrete"}, {"b_modificaDanfe"}};
+  QStringList buttons;
+  for (const erp::parameters::ListaFilhaDecl& d : erp::parameters::ListasFilhas()) {
+    if (!d.dialogo.isEmpty()) buttons << d.botaoAdiciona.toString();
+  }
+  ASSERT_FALSE(buttons.isEmpty());
+  buttons << QStringLiteral("b_modificaDanfe");
   erp::test::TelaParametros tela;
-  ASSERT_EQ(tela.Altera(1,
-                        [&](TF_ParametrosVendaDetalhe& e) {
-                          for (const Case& c : cases) {
-                            SCOPED_TRACE(c.button);
-                            const QString button = QString::fromLatin1(c.button);
-                            QStringList faults;
-                            erp::ui::ModalHookScope hook([&](QDialog& dialog) {
-                              dialog.show();
-                              QApplication::processEvents();
-                              faults = erp::test::LayoutFaults(&dialog);
-                              dialog.reject();
-                            });
-                            e.MostraControle(button);
-                            auto* b = qobject_cast<QAbstractButton*>(e.Controle(button));
-                            ASSERT_NE(b, nullptr);
-                            b->click();
-                            EXPECT_EQ(hook.Count(), 1);
-                            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-                          }
-                        }),
-            1);
+  ASSERT_EQ(
+      tela.Altera(1,
+                  [&](TF_ParametrosVendaDetalhe& e) {
+                    // The hour exceptions' buttons follow their switch.
+                    e.MainTable->FieldByName(QStringLiteral("ATIVA_HORARIO_PEDIDOS")).SetValue(1);
+                    for (const QString& button : buttons) {
+                      SCOPED_TRACE(button.toStdString());
+                      QStringList faults;
+                      erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+                        dialog.show();
+                        QApplication::processEvents();
+                        faults = erp::test::LayoutFaults(&dialog);
+                        dialog.reject();
+                      });
+                      e.MostraControle(button);
+                      auto* b = qobject_cast<QAbstractButton*>(e.Controle(button));
+                      ASSERT_NE(b, nullptr);
+                      ASSERT_TRUE(b->isEnabled());
+                      b->click();
+                      EXPECT_EQ(hook.Count(), 1);
+                      EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+                    }
+                  }),
+      1);
 }
 
 TEST(EditorPagesLayout, TheBrowseScreenReadsWhole) {

@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "parameters/dialogs/U_ParametrosVendaDetalheImportaParametros.h"
+#include "parameters/editor/ArquivoParametros.h"
 #include "parameters/editor/FerramentasParametros.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "tests/support/LayoutCheck.h"

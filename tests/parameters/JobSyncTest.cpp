@@ -13,6 +13,7 @@
 
 #include "parameters/record/U_ParametrosVendaJobs.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "tests/parameters/NovaLinhaAceitavel.h"
 #include "tests/support/TelaParametros.h"
 
@@ -352,6 +353,54 @@ TEST_F(JobSyncTest, TheNotificationJobIs200001) {
   EXPECT_EQ(Jobs().size(), 1);
   ASSERT_EQ(notifica(2, false, "08:00"), Resultado::Gravou) << erro.toStdString();
   EXPECT_TRUE(Jobs().isEmpty());
+}
+
+// The save's list marks the steps that may store or touch a job: with every job kind switched on,
+// the other steps only read (the row is checked as it would be saved, nothing is written), while
+// the marked ones do write, so the mark is what tells them apart.
+TEST_F(JobSyncTest, OnlyTheStepsMarkedJobsWriteOrTouchAJob) {
+  using erp::parameters::EfeitoDoPasso;
+  Valores v = {{"NOTIFICAR_TITULO_VENCENDO", 1},
+               {"ID_AUTO_TEXTO", 1},
+               {"DESC_HORA_NOTIF_LEMBRETE_TIT", "07:00"},
+               {"PROCESSA_MAIOR_EXPOSICAO", 1},
+               {"DESC_HR_EXECUCAO_MEC", "02:00"}};
+  for (const TipoCompartilhado& t : TiposCompartilhados()) {
+    v.insert(v.end(), t.extras.begin(), t.extras.end());
+    v.emplace_back(t.flag, 1);
+    v.emplace_back(t.texto, "06:00");
+  }
+  const QStringList jobsAntes = Jobs();
+  const auto escrita = [](const QString& sql) {
+    const QString s = sql.trimmed();
+    return !s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+           !s.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+  };
+  Altera(1, [&](Editor& e) {
+    for (const auto& [coluna, valor] : v) Define(e, QString::fromLatin1(coluna), valor);
+    const erp::parameters::RegistroEmGravacao r(*e.MainTable, e, nullptr);
+    erp::db::ScopedTransaction transacao(Db());
+    for (EfeitoDoPasso efeito : {EfeitoDoPasso::Linha, EfeitoDoPasso::Jobs}) {
+      QStringList escritas;
+      Db().OnStatement = [&](const QString& sql, const erp::db::ParamList&) {
+        if (escrita(sql)) escritas << sql;
+      };
+      for (const erp::parameters::PassoDaGravacao& passo : erp::parameters::PassosDaGravacao()) {
+        if (passo.efeito == efeito) passo.executa(r);
+      }
+      Db().OnStatement = nullptr;
+      if (efeito == EfeitoDoPasso::Linha) {
+        EXPECT_EQ(escritas, QStringList{});
+        EXPECT_EQ(Jobs(), jobsAntes);
+      } else {
+        EXPECT_FALSE(escritas.isEmpty());
+        EXPECT_NE(Jobs(), jobsAntes);
+      }
+    }
+    transacao.Rollback();
+    e.MainTable->Cancel();
+  });
+  EXPECT_EQ(Jobs(), jobsAntes);
 }
 
 // New job numbers go past the notification job's number, never onto it.

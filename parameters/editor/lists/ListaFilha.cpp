@@ -7,6 +7,7 @@
 #include "framework/C_DetailGridXE.h"
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Funcoes.h"
+#include "parameters/dialogs/DialogosDeLista.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataGrid.h"
@@ -294,17 +295,10 @@ void ListaFilha::ExigeEscrita(Escrita tipo) const {
     erp::db::Abort();
   }
   if (!form_) return;
-  switch (tipo) {
-    case Escrita::Insere:
-      form_->RequireInsertRight();
-      break;
-    case Escrita::Altera:
-      form_->RequireUpdateRight();
-      break;
-    case Escrita::Exclui:
-      form_->RequireDeleteRight();
-      break;
-  }
+  using Kind = TCF_DetailGridXE::WriteKind;
+  form_->RequireWriteRight(tipo == Escrita::Insere   ? Kind::Insert
+                           : tipo == Escrita::Altera ? Kind::Update
+                                                     : Kind::Delete);
 }
 
 void ListaFilha::ExigeEmpresa() const {
@@ -390,8 +384,8 @@ void ListaFilha::Adiciona() {
     case ModoAdicao::Nenhum:
       return;
     case ModoAdicao::Dialogo:
-      // The sub-dialog saves the row itself; without one the button does nothing yet.
-      if (AbreDialogo) AbreDialogo(*this, true);
+      // The sub-dialog saves the row itself.
+      AbreDialogo(OperacaoDialogo::Novo);
       return;
     case ModoAdicao::Digitacao:
       // Pressed again while a row is being typed, the row is posted.
@@ -439,6 +433,43 @@ void ListaFilha::Adiciona() {
   }
 }
 
+void ListaFilha::AbreDialogo(OperacaoDialogo operacao) {
+  const auto temLinha = [this] {
+    return consulta_.Active() && !consulta_.IsEmpty() && consulta_.RecNo() != 0;
+  };
+  if (!consulta_.Active()) return;
+  if (operacao != OperacaoDialogo::Novo && !temLinha()) return;
+  const FazDialogoDeLista faz = DialogoDeListaPeloNome(decl_.dialogo);
+  if (!faz) {
+    throw erp::db::Error(
+        QStringLiteral("A lista %1 não tem o diálogo %2.").arg(Nome(), decl_.dialogo));
+  }
+  if (AntesDoDialogo) AntesDoDialogo(*this, operacao);
+  if (!consulta_.Active()) return;
+  // Read again however the dialog ends: a refusal of the database leaves the list as the table is.
+  struct Releitura {
+    ListaFilha& lista;
+    ~Releitura() {
+      try {
+        lista.Reabre();
+      } catch (...) {
+      }
+    }
+  } releitura{*this};
+  const std::unique_ptr<TCF_DetailGridXE> dialogo = faz(&fonte_, form_.data());
+  switch (operacao) {
+    case OperacaoDialogo::Novo:
+      dialogo->NovoRegistro(consulta_);
+      break;
+    case OperacaoDialogo::Altera:
+      dialogo->AlteraRegistro(consulta_);
+      break;
+    case OperacaoDialogo::Exclui:
+      dialogo->ExcluiRegistro(consulta_);
+      break;
+  }
+}
+
 void ListaFilha::Exclui() {
   if (AoExcluir) {
     AoExcluir(*this);
@@ -452,7 +483,7 @@ void ListaFilha::Exclui() {
   if (consulta_.IsEmpty() || consulta_.RecNo() == 0) return;
   if (decl_.adicao == ModoAdicao::Dialogo) {
     // The sub-dialog's delete asks its own question.
-    if (AbreDialogo) AbreDialogo(*this, false);
+    AbreDialogo(OperacaoDialogo::Exclui);
     return;
   }
   const QStringList chaves = Nomes(decl_.chave);

@@ -90,6 +90,12 @@ class ListaFilha : public QObject {
   void Adiciona();
   void Exclui();
 
+  // The rights of a write into the list, whoever makes it (the list, a tab's own action, a
+  // dialog): refused with the editor's denial message while the list is read-only, else the
+  // editor's right of that kind (TCF_DetailGridXE::RequireWriteRight).
+  enum class Escrita { Insere, Altera, Exclui };
+  void ExigeEscrita(Escrita tipo) const;
+
   // Read-only: buttons disabled, grid not editable, and every write refused.
   void SomenteLeitura(bool on);
   bool EhSomenteLeitura() const { return somenteLeitura_; }
@@ -106,11 +112,19 @@ class ListaFilha : public QObject {
   // Closing without saving: cached changes and a row being edited are discarded.
   void Descarta();
 
+  // A Dialogo list: its declared dialog (ListaFilhaDecl::dialogo, made by DialogosDeLista) for a
+  // new row, or for the current row changed or removed. Nothing while the list is closed, or
+  // without a current row for a change or a removal. AntesDoDialogo runs first; the list is read
+  // again afterwards, also after an error, so that it shows the table as it is.
+  enum class OperacaoDialogo { Novo, Altera, Exclui };
+  void AbreDialogo(OperacaoDialogo operacao);
+
   // Hooks of the tab that owns the list.
   std::function<void(ListaFilha&)> AoAdicionar;  // replaces the declared add
   std::function<void(ListaFilha&)> AoExcluir;    // replaces the declared removal
-  // Dialogo: opens the sub-dialog for a new row (novo) or for removing the current one.
-  std::function<void(ListaFilha&, bool novo)> AbreDialogo;
+  // Dialogo: the tab's own steps before the dialog opens (a rights check, storing a new
+  // parameter row first); a refusal there opens nothing.
+  std::function<void(ListaFilha&, OperacaoDialogo)> AntesDoDialogo;
   std::function<void(erp::db::Query&)> AposInserir;    // values of a new row beyond the declared
   std::function<void(erp::db::Query&)> AntesDePostar;  // checks beyond the required columns
   // For the owner: the list's state changed (a row edited, posted, cancelled, written; opened or
@@ -118,8 +132,6 @@ class ListaFilha : public QObject {
   std::function<void()> AoMudar;
 
  private:
-  enum class Escrita { Insere, Altera, Exclui };
-  void ExigeEscrita(Escrita tipo) const;
   void Mudou();
   void Configura();
   void NovaLinha();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/C_DetailGridXE.h"
-#include "parameters/dialogs/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/MessageService.h"
@@ -14,27 +13,6 @@ using erp::db::Value;
 namespace erp::parameters {
 
 namespace {
-
-// The freight-modality dialog over the modality list: a new modality, or the removal of the
-// current one with the dialog's question. The list is read again afterwards, also after an error,
-// so that it shows the table as it is (in code order).
-void DialogoModalidadeFrete(TCF_DetailGridXE* form, ListaFilha& lista, bool novo) {
-  struct Releitura {
-    ListaFilha& lista;
-    ~Releitura() {
-      try {
-        lista.Reabre();
-      } catch (...) {
-      }
-    }
-  } releitura{lista};
-  TF_ParametrosVendaDetalheModalidadeFrete dialogo(&lista.Fonte(), form);
-  if (novo) {
-    dialogo.NovoRegistro(lista.Consulta());
-  } else {
-    dialogo.ExcluiRegistro(lista.Consulta());
-  }
-}
 
 const QString kCodigoEmpresa = QStringLiteral("CODIGO_EMPRESA");
 
@@ -151,9 +129,6 @@ bool ListasDoEditor::PrendemEmpresa() const {
 void ListasDoEditor::Liga(const erp::ui::WidgetIndex& controles) {
   for (const std::unique_ptr<ListaFilha>& l : listas_) l->Liga(controles);
   if (ListaFilha* modalidades = Lista(u"Q_ModalidadeFrete")) {
-    modalidades->AbreDialogo = [form = form_](ListaFilha& lista, bool novo) {
-      DialogoModalidadeFrete(form, lista, novo);
-    };
     modalidades->AntesDePostar = [](Query& q) { ChecaCodigoModalidade(q); };
     Query& q = modalidades->Consulta();
     q.AfterOpen = [anterior = q.AfterOpen](Query& consulta) {

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "parameters/dialogs/U_ParametrosVendaDetalheCertificadoInspecao.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "platform/db/Field.h"
@@ -16,12 +15,6 @@ using erp::db::Query;
 
 namespace erp::parameters::tabs {
 
-namespace {
-
-enum Operacao { kNovo, kAltera, kExclui };
-
-}  // namespace
-
 CertificadoInspecao::CertificadoInspecao(TF_ParametrosVendaDetalhe& e, DataRules& rules)
     : TabUnit(e, rules, "TabSheet10") {
   FIND_CONTROL(DBGrid3);
@@ -29,13 +22,12 @@ CertificadoInspecao::CertificadoInspecao(TF_ParametrosVendaDetalhe& e, DataRules
   FIND_CONTROL(b_ModificaObs);
   FIND_CONTROL(b_ExcluiObs);
 
-  ListaFilha* lista = Lista();
-  if (lista) {
-    dialogo_ =
-        std::make_unique<TF_ParametrosVendaDetalheCertificadoInspecao>(&lista->Fonte(), &editor);
-    // "Adiciona" and "Exclui" are the list's own buttons; both go through the dialog.
-    lista->AoAdicionar = [this](ListaFilha&) { b_AdicionaObsClick(); };
-    lista->AoExcluir = [this](ListaFilha&) { b_ExcluiObsClick(); };
+  if (ListaFilha* lista = Lista()) {
+    // "Adiciona" and "Exclui" are the list's own buttons, which open its dialog; a new company's
+    // parameters are stored before a note is added.
+    lista->AntesDoDialogo = [this](ListaFilha&, ListaFilha::OperacaoDialogo operacao) {
+      if (operacao == ListaFilha::OperacaoDialogo::Novo) GravaNovaLinhaAntes();
+    };
   }
   if (b_ModificaObs) {
     QObject::connect(b_ModificaObs, &QToolButton::clicked, b_ModificaObs,
@@ -80,31 +72,27 @@ ListaFilha* CertificadoInspecao::Lista() const {
   return editor.Listas().Lista(u"Q_Certificado_Inspecao");
 }
 
+// The notes refer to the company: a new company's parameters are saved first (their checks run; a
+// refusal keeps the row unsaved and the dialog closed), then edited on. The list is already the
+// company's (the lists follow the row's company).
+void CertificadoInspecao::GravaNovaLinhaAntes() {
+  if (!Inserting() || !editor.MainTable) return;
+  editor.ExecutaOnExit();
+  editor.Grava();
+  editor.MainTable->Edit();
+}
+
 void CertificadoInspecao::b_AdicionaObsClick() {
-  ListaFilha* lista = Lista();
-  if (!lista || !editor.MainTable) return;
-  // The notes refer to the company: a new company's parameters are saved first (their checks
-  // run; a refusal keeps the row unsaved and the dialog closed), then edited on. The list is
-  // already the company's (the lists follow the row's company).
-  if (Inserting()) {
-    editor.ExecutaOnExit();
-    editor.Grava();
-    editor.MainTable->Edit();
-  }
-  Executa(kNovo);
+  if (ListaFilha* lista = Lista()) lista->Adiciona();
 }
 
 void CertificadoInspecao::b_ModificaObsClick() {
-  ListaFilha* lista = Lista();
-  if (!lista || !lista->Consulta().Active() || lista->Consulta().IsEmpty()) return;
   if (b_ModificaObs && !b_ModificaObs->isEnabled()) return;
-  Executa(kAltera);
+  if (ListaFilha* lista = Lista()) lista->AbreDialogo(ListaFilha::OperacaoDialogo::Altera);
 }
 
 void CertificadoInspecao::b_ExcluiObsClick() {
-  ListaFilha* lista = Lista();
-  if (!lista || !lista->Consulta().Active() || lista->Consulta().IsEmpty()) return;
-  Executa(kExclui);
+  if (ListaFilha* lista = Lista()) lista->Exclui();
 }
 
 void CertificadoInspecao::DBGrid3TitleClick(const QString& campo) {
@@ -122,35 +110,6 @@ void CertificadoInspecao::PageShown() {
   if (codigo >= 0)
     titulos->resizeSection(codigo, medida.horizontalAdvance(QStringLiteral("Código 0000")) + 24);
   if (geral >= 0) titulos->resizeSection(geral, DBGrid3->viewport()->width() * 2 / 5);
-}
-
-void CertificadoInspecao::Executa(int operacao) {
-  ListaFilha* lista = Lista();
-  if (!lista || !dialogo_) return;
-  Query& q = lista->Consulta();
-  if (!q.Active()) return;
-  struct Releitura {
-    ListaFilha& lista;
-    ~Releitura() {
-      try {
-        lista.Reabre();
-      } catch (...) {
-      }
-    }
-  } releitura{*lista};
-  // A user whom the ERP denies changes is refused by the list itself (its writes check the
-  // rights), whichever way he gets here.
-  switch (operacao) {
-    case kNovo:
-      dialogo_->NovoRegistro(q);
-      break;
-    case kAltera:
-      dialogo_->AlteraRegistro(q);
-      break;
-    default:
-      dialogo_->ExcluiRegistro(q);
-      break;
-  }
 }
 
 }  // namespace erp::parameters::tabs

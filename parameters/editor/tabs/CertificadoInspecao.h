@@ -7,13 +7,10 @@
 // refer to it), "Modifica" or a double-click, and "Exclui" (after the question); the grid's menu
 // does the same while the buttons are enabled, and a click on a column title orders the list.
 
-#include <memory>
-
 #include "parameters/editor/tabs/TabUnit.h"
 
 class QMenu;
 class QToolButton;
-class TF_ParametrosVendaDetalheCertificadoInspecao;
 
 namespace erp::ui {
 class DataGrid;
@@ -36,9 +33,6 @@ class CertificadoInspecao : public TabUnit {
   // The code is narrow; the general note and the body share the rest of the grid.
   void PageShown() override;
 
-  // The dialog, created with the editor and released with it.
-  TF_ParametrosVendaDetalheCertificadoInspecao* Dialogo() const { return dialogo_.get(); }
-
   erp::ui::DataGrid* DBGrid3 = nullptr;
   QToolButton* b_AdicionaObs = nullptr;
   QToolButton* b_ModificaObs = nullptr;
@@ -47,11 +41,8 @@ class CertificadoInspecao : public TabUnit {
 
  private:
   ListaFilha* Lista() const;
-  // Runs one operation of the dialog on the list; the list is read again afterwards (also after an
-  // error), so that it shows the table as it is.
-  void Executa(int operacao);
-
-  std::unique_ptr<TF_ParametrosVendaDetalheCertificadoInspecao> dialogo_;
+  // Before a new note: a new company's parameters are stored first.
+  void GravaNovaLinhaAntes();
 };
 
 }  // namespace erp::parameters::tabs

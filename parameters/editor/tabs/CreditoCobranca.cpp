@@ -836,11 +836,7 @@ void CreditoCobranca::ExcluiFaixa() {
     Messages().Warning(QStringLiteral("Existe Usuários Autorizados Cadastrado para essa faixa."));
     erp::db::Abort();
   }
-  if (l->EhSomenteLeitura()) {
-    Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-    erp::db::Abort();
-  }
-  editor.RequireDeleteRight();
+  l->ExigeEscrita(ListaFilha::Escrita::Exclui);
   if (!Messages().YesNo(QStringLiteral("Deseja excluir registro?"), {},
                         erp::ui::MessageKind::Warning)) {
     return;
@@ -897,11 +893,7 @@ void CreditoCobranca::ExcluiUsuario() {
     return;
   }
   if (q.IsEmpty() || q.RecNo() == 0) return;
-  if (l->EhSomenteLeitura()) {
-    Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-    erp::db::Abort();
-  }
-  editor.RequireDeleteRight();
+  l->ExigeEscrita(ListaFilha::Escrita::Exclui);
   if (!Messages().YesNo(QStringLiteral("Deseja excluir registro?"), {},
                         erp::ui::MessageKind::Warning)) {
     return;

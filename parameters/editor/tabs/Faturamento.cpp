@@ -461,11 +461,7 @@ void Faturamento::LigaContingencia(ListaFilha& contingencia) {
       q.Cancel();
       return;
     }
-    if (lista.EhSomenteLeitura()) {
-      Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-      erp::db::Abort();
-    }
-    editor.RequireDeleteRight();
+    lista.ExigeEscrita(ListaFilha::Escrita::Exclui);
     if (!Messages().YesNo(QStringLiteral("Deseja excluir o registro?"))) return;
     const Value id = q.IsEmpty()
                          ? Value(0)

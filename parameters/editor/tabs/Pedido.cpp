@@ -12,7 +12,6 @@
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Funcoes.h"
-#include "parameters/dialogs/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "platform/db/Errors.h"
@@ -258,8 +257,8 @@ Pedido::Pedido(TF_ParametrosVendaDetalhe& e, DataRules& rules) : TabUnit(e, rule
     }
   }
   if (ListaFilha* horarios = Lista(u"Q_ExcecoesUsuarioPedidos")) {
-    horarios->AbreDialogo = [this](ListaFilha& lista, bool novo) {
-      DialogoExcecaoHorario(lista, novo ? 0 : 2);
+    horarios->AntesDoDialogo = [this](ListaFilha& lista, ListaFilha::OperacaoDialogo operacao) {
+      AntesDoDialogoExcecaoHorario(lista, operacao);
     };
     horarios->AntesDePostar = [this](Query& q) { AntesDePostarExcecaoHorario(q); };
   }
@@ -634,50 +633,30 @@ void Pedido::HabilitaHorarioDigitacao() {
 }
 
 void Pedido::btnAdicionarHorarioPedidoClick() {
-  if (ListaFilha* l = Lista(u"Q_ExcecoesUsuarioPedidos")) DialogoExcecaoHorario(*l, 0);
+  if (ListaFilha* l = Lista(u"Q_ExcecoesUsuarioPedidos")) {
+    l->AbreDialogo(ListaFilha::OperacaoDialogo::Novo);
+  }
 }
 
 void Pedido::btnAtualizaHorarioPedidoClick() {
-  if (ListaFilha* l = Lista(u"Q_ExcecoesUsuarioPedidos")) DialogoExcecaoHorario(*l, 1);
+  if (ListaFilha* l = Lista(u"Q_ExcecoesUsuarioPedidos")) {
+    l->AbreDialogo(ListaFilha::OperacaoDialogo::Altera);
+  }
 }
 
 void Pedido::btnExcluirHorarioPedidoClick() {
-  if (ListaFilha* l = Lista(u"Q_ExcecoesUsuarioPedidos")) DialogoExcecaoHorario(*l, 2);
+  if (ListaFilha* l = Lista(u"Q_ExcecoesUsuarioPedidos")) {
+    l->AbreDialogo(ListaFilha::OperacaoDialogo::Exclui);
+  }
 }
 
-// operacao: 0 a new exception, 1 the current one altered, 2 the current one removed. The list
-// is read again afterwards, also after an error.
-void Pedido::DialogoExcecaoHorario(ListaFilha& lista, int operacao) {
-  Query& q = lista.Consulta();
-  if (!q.Active()) return;
-  if (operacao != 0 && (q.IsEmpty() || q.RecNo() == 0)) return;
-  if (lista.EhSomenteLeitura()) {
-    Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-    erp::db::Abort();
-  }
+void Pedido::AntesDoDialogoExcecaoHorario(ListaFilha& lista, ListaFilha::OperacaoDialogo operacao) {
+  using Operacao = ListaFilha::OperacaoDialogo;
+  lista.ExigeEscrita(operacao == Operacao::Novo     ? ListaFilha::Escrita::Insere
+                     : operacao == Operacao::Altera ? ListaFilha::Escrita::Altera
+                                                    : ListaFilha::Escrita::Exclui);
   // A new company's row is saved first, so that its exceptions belong to a stored company.
-  if (operacao == 0 && Inserting()) GravaLinhaAntes();
-  struct Releitura {
-    ListaFilha& lista;
-    ~Releitura() {
-      try {
-        lista.Reabre();
-      } catch (...) {
-      }
-    }
-  } releitura{lista};
-  TF_ParametrosVendaDetalheExcecoesHorario dialogo(&lista.Fonte(), &editor);
-  switch (operacao) {
-    case 0:
-      dialogo.NovoRegistro(q);
-      break;
-    case 1:
-      dialogo.AlteraRegistro(q);
-      break;
-    default:
-      dialogo.ExcluiRegistro(q);
-      break;
-  }
+  if (operacao == ListaFilha::OperacaoDialogo::Novo && Inserting()) GravaLinhaAntes();
 }
 
 void Pedido::AntesDePostarExcecaoHorario(Query& q) {
@@ -749,11 +728,7 @@ void Pedido::HabilitaExclusaoFormaExpedicao() {
 void Pedido::btn_adicionarUsuarioExpedicaoClick() {
   ListaFilha* lista = Lista(u"Q_UsuarioFormaExpedicao");
   if (!lista || !lista->Consulta().Active()) return;
-  if (lista->EhSomenteLeitura()) {
-    Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
-    erp::db::Abort();
-  }
-  editor.RequireInsertRight();
+  lista->ExigeEscrita(ListaFilha::Escrita::Insere);
   Query& q = lista->Consulta();
   const Value usuario = Pesquisa(q.GetConnection(), QString::fromUtf8(kUsuariosFormaExpedicaoSql),
                                  1, 1, lista->Empresa());

@@ -3,6 +3,7 @@
 // The "Pedido" tab: web orders, price tables, order cancellation, delivery dates, campaigns,
 // order-entry hours, order closing and expedition forms.
 
+#include "parameters/editor/lists/ListaFilha.h"
 #include "parameters/editor/tabs/TabUnit.h"
 #include "platform/db/Query.h"
 
@@ -18,10 +19,6 @@ namespace erp::ui {
 class DataGrid;
 class TabStrip;
 }  // namespace erp::ui
-
-namespace erp::parameters {
-class ListaFilha;
-}
 
 namespace erp::parameters::tabs {
 
@@ -130,7 +127,8 @@ class Pedido : public TabUnit {
   void AntesDePostarDataEntrega(erp::db::Query& q);
   // The hour window of an exception, checked before its row is posted while the rule is on.
   void AntesDePostarExcecaoHorario(erp::db::Query& q);
-  void DialogoExcecaoHorario(ListaFilha& lista, int operacao);
+  // Before the hour-exception dialog: the list's rights, and a new company's row stored first.
+  void AntesDoDialogoExcecaoHorario(ListaFilha& lista, ListaFilha::OperacaoDialogo operacao);
   void HabilitaExclusaoFormaExpedicao();
 
   bool carregandoAbas_ = false;
