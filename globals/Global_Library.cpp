@@ -4,7 +4,6 @@
 #include "database/ServerAddress.h"
 #include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
-#include "platform/db/Logging.h"
 #include "platform/sql/EmbeddedServices.h"
 
 #include <QDir>
@@ -85,7 +84,6 @@ void ConfigureConnection(erp::db::Connection& connection, const QString& setting
   connection.SetPassword(SettingValue(settings, QStringLiteral("PASSWORD")));
   connection.SetParam(QStringLiteral("DEFAULT COMPANY"),
                       SettingValue(settings, QStringLiteral("DEFAULT COMPANY")).trimmed());
-  erp::db::LogStatementsOf(connection);
 }
 
 }  // namespace erp::module

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "platform/db/Logging.h"
 #include "platform/db/PostgresSession.h"
 #include "platform/sql/EmbeddedServices.h"
 #include "platform/sql/EmbeddedStatement.h"
@@ -660,6 +661,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(const QString& sql, const ParamLi
   RefuseNul(sql);
   ReconnectIfLost();
   CountStatement();
+  LogStatement(sql, params);
   if (OnStatement) OnStatement(sql, params);
   if (IsEmbedded()) return OpenSqliteCursor(sql, params);
   if (IsPostgres()) return OpenPostgresCursor(sql, params);
@@ -672,6 +674,7 @@ int Connection::Execute(const QString& sql, const ParamList& params) {
   RefuseNul(sql);
   ReconnectIfLost();
   CountStatement();
+  LogStatement(sql, params);
   if (OnStatement) OnStatement(sql, params);
   if (IsEmbedded()) return ExecuteSqlite(sql, params);
   if (IsPostgres()) return ExecutePostgres(sql, params);

@@ -34,8 +34,4 @@ void LogStatement(const QString& sql, const ParamList& params) {
   qCDebug(sqlLog).noquote() << StatementLogLine(sql, params);
 }
 
-void LogStatementsOf(Connection& connection) {
-  if (sqlLog().isDebugEnabled()) connection.OnStatement = LogStatement;
-}
-
 }  // namespace erp::db

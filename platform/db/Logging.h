@@ -9,7 +9,6 @@
 
 namespace erp::db {
 
-class Connection;
 class ParamList;
 
 const QLoggingCategory& SqlLog();
@@ -17,11 +16,8 @@ const QLoggingCategory& SqlLog();
 // The line logged for a statement: its text on one line, secrets masked, then the parameter names.
 QString StatementLogLine(const QString& sql, const ParamList& params);
 
-// Logs the statement under "erp.sql" when the category is on.
+// Logs the statement under "erp.sql" when the category is on; the connection calls it for every
+// statement it sends (with the log off it costs a test of the category).
 void LogStatement(const QString& sql, const ParamList& params);
-
-// Points the connection's statement hook at LogStatement when the category is on (checked now:
-// with the log off the connection keeps an empty hook and pays nothing).
-void LogStatementsOf(Connection& connection);
 
 }  // namespace erp::db

@@ -36,7 +36,6 @@
 #include "database/ServerAddress.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
-#include "platform/db/Logging.h"
 #include "platform/sql/Translator.h"
 
 namespace {
@@ -169,7 +168,6 @@ int RunSql(const QString& file, const QString& user) {
   }
 
   erp::db::Connection connection;
-  erp::db::LogStatementsOf(connection);
   const auto address = erp::database::ParseServerAddress(file);
   if (address.kind != erp::database::ServerAddress::Kind::Embedded &&
       address.kind != erp::database::ServerAddress::Kind::Postgres) {
