@@ -82,20 +82,11 @@ QStringList ParameterNames(const QString& sql) {
   return names;
 }
 
-bool IsZero(const Value& v) {
-  if (v.IsNull()) return true;
-  try {
-    return v.AsFloat() == 0;
-  } catch (const db::ConversionError&) {
-    return false;
-  }
-}
-
 // A row test's value against what the check read: "0" also matches a null, an empty value only a
 // null or empty text.
 bool TestMatches(const Value& v, QStringView expected) {
   if (expected.isEmpty()) return v.IsNull() || v.AsString().isEmpty();
-  if (expected == u"0" && IsZero(v)) return true;
+  if (expected == u"0" && v.IsNullOrZero()) return true;
   return v.AsString() == expected;
 }
 
@@ -373,7 +364,7 @@ Value LookupEngine::OpenSearch(const ui::SearchRequest& r) const {
 }
 
 bool LookupEngine::SearchMayOpen(const LookupMember& member) {
-  if (!member.searchNeeds.column.isEmpty() && IsZero(RowValue(member.searchNeeds.column))) {
+  if (!member.searchNeeds.column.isEmpty() && RowValue(member.searchNeeds.column).IsNullOrZero()) {
     if (ui::LookupField* f = FieldOf(member)) {
       f->ShowMessage(MessageRole::Precondition, f->CodeText(), {});
     }
@@ -405,7 +396,7 @@ void LookupEngine::FocusEdit(QStringView editName) const {
 }
 
 bool LookupEngine::FaltaOQueAChecagemPrecisa(const LookupMember& member) const {
-  return !member.checkNeeds.column.isEmpty() && IsZero(RowValue(member.checkNeeds.column));
+  return !member.checkNeeds.column.isEmpty() && RowValue(member.checkNeeds.column).IsNullOrZero();
 }
 
 void LookupEngine::RunChained(const LookupMember& member) {
@@ -435,7 +426,7 @@ QString LookupEngine::Recusa(const LookupMember& m, const Value& code,
                               m.field.exitKind == K::RowCheck;
   if (typed.trimmed().isEmpty() ||
       ((m.field.emptyWhen == ui::LookupEmptyWhen::CodeNullOrZero || !refusesMissing) &&
-       IsZero(code))) {
+       code.IsNullOrZero())) {
     return {};
   }
   // A message of the member's, the code as %1 and the description as %2, as the field shows it.

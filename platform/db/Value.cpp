@@ -202,4 +202,13 @@ QString TextRefusal(const QString& text, int width) {
   return {};
 }
 
+bool Value::IsNullOrZero() const {
+  if (IsNull()) return true;
+  try {
+    return AsFloat() == 0;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
 }  // namespace erp::db

@@ -26,6 +26,8 @@ class Value {
   static Value Null() { return {}; }
   static Value FromVariant(const QVariant& v);
 
+  // Null, or a number equal to 0 (a text that is no number is not zero).
+  bool IsNullOrZero() const;
   bool IsNull() const { return std::holds_alternative<std::monostate>(data_); }
   bool IsNumber() const { return std::holds_alternative<double>(data_); }
   bool IsText() const { return std::holds_alternative<QString>(data_); }

@@ -15,15 +15,6 @@ namespace {
 
 using db::Value;
 
-bool IsZero(const Value& v) {
-  if (v.IsNull()) return true;
-  try {
-    return v.AsFloat() == 0;
-  } catch (const db::ConversionError&) {
-    return false;
-  }
-}
-
 void Focus(QLineEdit* edit) {
   if (edit && CanFocus(edit)) edit->setFocus(Qt::OtherFocusReason);
 }
@@ -153,7 +144,7 @@ bool LookupField::CodeIsEmpty() const {
     case LookupEmptyWhen::CodeNull:
       return CodeValue().IsNull();
     case LookupEmptyWhen::CodeNullOrZero:
-      return IsZero(CodeValue());
+      return CodeValue().IsNullOrZero();
     case LookupEmptyWhen::TextEmpty:
       return CodeText().isEmpty();
     case LookupEmptyWhen::TextBlank:
