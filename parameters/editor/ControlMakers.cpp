@@ -485,6 +485,18 @@ QString EscolhePasta(QWidget* parent, const QString& titulo, const QString& atua
   return dialogo.selectedFiles().front();
 }
 
+QString EscolheArquivo(QWidget* parent, const QString& titulo, const QString& sugerido,
+                       const QString& filtro, bool salvar) {
+  QFileDialog dialogo(parent, titulo, sugerido, filtro);
+  dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (erp::ui::ShowModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return dialogo.selectedFiles().front();
+}
+
 ControlMaker DefaultMaker(ControlKind kind) {
   switch (kind) {
     case ControlKind::NumericEdit:

@@ -45,6 +45,11 @@ using ControlMaker = std::function<MadeControl(const MakerInput&)>;
 // nearest folder above it that exists; the user's home folder when none does). Returns the
 // confirmed folder, empty when the dialog was cancelled.
 QString EscolhePasta(QWidget* parent, const QString& titulo, const QString& atual);
+// The file pick of Exportar (`salvar`: a name to write, asked again before replacing a file) and
+// Importar (an existing file): the program's own file dialog, through the modal helper, as the
+// folder pick. Returns the confirmed file, empty when cancelled.
+QString EscolheArquivo(QWidget* parent, const QString& titulo, const QString& sugerido,
+                       const QString& filtro, bool salvar);
 
 // The maker registered by default for a kind.
 ControlMaker DefaultMaker(ControlKind kind);

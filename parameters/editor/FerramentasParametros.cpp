@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSaveFile>
@@ -21,6 +20,7 @@
 #include "parameters/dialogs/U_ParametrosVendaDetalheImportaParametros.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
 #include "parameters/editor/ArquivoParametros.h"
+#include "parameters/editor/ControlMakers.h"
 #include "parameters/editor/DataRules.h"
 #include "parameters/editor/EditorLayout.h"
 #include "parameters/editor/IndiceParametros.h"
@@ -121,11 +121,10 @@ FerramentasParametros::FerramentasParametros(TF_ParametrosVendaDetalhe& editor)
   connect(B_Exporta, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { Exporta(); }));
   connect(B_Importa, &QToolButton::clicked, this, erp::ui::GuardedSlot([this] { Importa(); }));
   EscolheArquivo = [this](bool salvar, const QString& sugerido) {
-    const QString filtro = QStringLiteral("Parâmetros (*.txt);;Todos os arquivos (*)");
-    return salvar ? QFileDialog::getSaveFileName(&editor_, QStringLiteral("Exportar Parâmetros"),
-                                                 sugerido, filtro)
-                  : QFileDialog::getOpenFileName(&editor_, QStringLiteral("Importar Parâmetros"),
-                                                 sugerido, filtro);
+    return erp::parameters::EscolheArquivo(
+        &editor_,
+        salvar ? QStringLiteral("Exportar Parâmetros") : QStringLiteral("Importar Parâmetros"),
+        sugerido, QStringLiteral("Parâmetros (*.txt);;Todos os arquivos (*)"), salvar);
   };
   // Novo saves and starts another new row: the button follows (this runs after the editor's own
   // handler, connected before).
