@@ -26,6 +26,8 @@
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "parameters/editor/tabs/Abas.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
+#include "platform/sql/Tokenizer.h"
+#include "platform/sql/Translator.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Containers.h"
@@ -105,6 +107,30 @@ const char kPossuiCentroCustoSql[] =
     "          WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
     "   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0\n"
     "   AND CONTA = :CONTA";
+
+// A list of fixed items: its statement binds nothing and reads no table (every FROM names DUAL),
+// so what it lists cannot change while the program runs.
+bool ListaFixa(const QString& sql) {
+  using erp::sql::TokenKind;
+  std::vector<erp::sql::Token> tokens;
+  try {
+    tokens = erp::sql::Tokenize(sql);
+  } catch (const erp::sql::TranslationError&) {
+    return false;
+  }
+  auto word = [&](const erp::sql::Token& t, QLatin1String w) {
+    return t.kind == TokenKind::Word &&
+           QStringView(sql).mid(t.pos, t.len).compare(w, Qt::CaseInsensitive) == 0;
+  };
+  bool from = false;
+  for (const erp::sql::Token& t : tokens) {
+    if (!erp::sql::IsSignificant(t)) continue;
+    if (t.kind == TokenKind::Parameter || word(t, QLatin1String("JOIN"))) return false;
+    if (from && !word(t, QLatin1String("DUAL"))) return false;
+    from = word(t, QLatin1String("FROM"));
+  }
+  return !from;
+}
 
 // A radio group takes no focus itself: its ticked item does, or its first one.
 QWidget* FocoDentro(QWidget* w) {
@@ -355,6 +381,10 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   const bool alterando = !Inserindo();
 
   PreparaLinha();
+  // The show's independent reads travel to a server together; the order of its steps stays as it
+  // is, each step taking its result as it reads. What the show does not read after all is given
+  // up when it ends.
+  erp::db::ReadAheadScope leituras(MainTable->GetConnection(), LeiturasDaExibicao());
   ReabreObservacao();
   t.creditoCobranca.MostraBloqueioDesbloqueio();
   t.integracao.ReabrePermissaoUsuario();
@@ -391,10 +421,8 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   t.icms.HabilitaTituloSeparado();
   t.faturamento.HabilitaDiasDaGrade();
   t.faturamento.MostraRetencaoIcmsFrete();
-  Q_TipoMonitoramento.Close();
-  Q_TipoMonitoramento.Open();
-  Q_LayoutIntegracaoMonitoramento.Close();
-  Q_LayoutIntegracaoMonitoramento.Open();
+  AbreLista(Q_TipoMonitoramento);
+  AbreLista(Q_LayoutIntegracaoMonitoramento);
   t.faturamento.ReabreModalidades();
   t.pedido.HabilitaDataEntrega();
   t.pedido.MostraPedidoWeb();
@@ -485,10 +513,8 @@ void TF_ParametrosVendaDetalhe::EmpresaTrocada() {
 }
 
 void TF_ParametrosVendaDetalhe::AbreEmpresasELayouts() {
-  Q_Empresa.Close();
-  Q_Empresa.Open();
-  Q_LayoutIntegracao.Close();
-  Q_LayoutIntegracao.Open();
+  AbreLista(Q_Empresa);
+  AbreLista(Q_LayoutIntegracao);
   if (!Inserindo()) return;
   // A new row starts on the connection's company, filters price tables by company and uses the
   // first routing layout.
@@ -499,6 +525,44 @@ void TF_ParametrosVendaDetalhe::AbreEmpresasELayouts() {
   }
   abas_->pedido.FiltraTabelasPorEmpresa();
   abas_->integracao.LayoutPadrao();
+}
+
+// The companies and the freight modalities are read at every show: the companies a user may
+// choose and the modalities (which the editor's own dialog changes) can change while the editor
+// is open, and on a server they cost no exchange of their own (they travel with the show's other
+// reads). The fixed lists cannot change.
+void TF_ParametrosVendaDetalhe::AbreLista(Query& list) {
+  const auto lida = fixasLidas_.find(&list);
+  if (list.Active() && lida != fixasLidas_.end() && lida->second == list.GetConnection()) return;
+  list.Close();
+  list.Open();
+  if (ListaFixa(list.SQLText())) fixasLidas_[&list] = list.GetConnection();
+}
+
+std::vector<erp::db::AnnouncedRead> TF_ParametrosVendaDetalhe::LeiturasDaExibicao() {
+  std::vector<erp::db::AnnouncedRead> leituras;
+  erp::db::Connection* conexao = MainTable->GetConnection();
+  if (!conexao || !conexao->IsPostgres()) return leituras;
+  const Value empresa = MainTable->FieldByName(kCodigoEmpresa).AsValue();
+  if (Query* obs = Observacao()) {
+    // Its owner binds the row's company as it opens.
+    if (obs->BeforeOpen) obs->BeforeOpen(*obs);
+    leituras.push_back({obs->SQLText(), obs->Params()});
+  }
+  for (Query* list : {&Q_Empresa, &Q_LayoutIntegracao, &Q_TipoMonitoramento,
+                      &Q_LayoutIntegracaoMonitoramento, &Q_ModalidadePadrao}) {
+    const auto lida = fixasLidas_.find(list);
+    if (list->Active() && lida != fixasLidas_.end() && lida->second == conexao) continue;
+    leituras.push_back({list->SQLText(), list->Params()});
+  }
+  erp::db::AnnouncedRead camara{QString::fromUtf8(kPermiteCamaraSql), {}};
+  camara.params.Set(QStringLiteral("ESTACAO"), Value(NomeTerminal()));
+  camara.params.Set(kCodigoEmpresa, empresa);
+  leituras.push_back(std::move(camara));
+  listas_->AnunciaExibicao(*MainTable, empresa, leituras);
+  // The expedition grid reads the company's exceptions again for itself.
+  listas_->AnunciaConsulta(QStringLiteral("Q_ExcecoesExpedicao"), empresa, leituras);
+  return leituras;
 }
 
 void TF_ParametrosVendaDetalhe::LePlanoContasUnificado() {

@@ -137,6 +137,13 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void EmpresaTrocada();
   bool ObservacaoAlterada() const;
   void Conecta(erp::db::Query& list);
+  // The reads of the show that do not depend on each other, as its steps will open them (sent
+  // together to a server when the show starts).
+  std::vector<erp::db::AnnouncedRead> LeiturasDaExibicao();
+  // Opens a combo's list for the show: a list of fixed items once per editor and connection,
+  // any other list again at each show.
+  void AbreLista(erp::db::Query& list);
+  std::map<const erp::db::Query*, const erp::db::Connection*> fixasLidas_;
   // Steps of the show that belong to the frame, not to a tab.
   void PreparaLinha();
   void ReabreObservacao();

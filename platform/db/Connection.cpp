@@ -640,6 +640,51 @@ int Connection::PreparedStatementReuseCount() const {
   return pgCounters_.reused;
 }
 
+int Connection::ReadAheadServedCount() const {
+  return pgCounters_.aheadServed;
+}
+
+int Connection::ReadAheadDiscardedCount() const {
+  return pgCounters_.aheadDiscarded;
+}
+
+void Connection::ReadAhead(const std::vector<AnnouncedRead>& reads) {
+  if (!IsPostgres() || (!open_ && !lost_) || inTransaction_) return;
+  ReconnectIfLost();
+  // Each read as it will be opened: translated, and a query (the connection refuses anything
+  // else as a cursor; such a text is left for the screen's own call to refuse).
+  std::vector<std::pair<QString, const ParamList*>> translated;
+  translated.reserve(reads.size());
+  for (const AnnouncedRead& read : reads) {
+    if (read.sql.contains(QChar(0))) continue;
+    std::shared_ptr<const erp::sql::Translation> t;
+    try {
+      t = erp::sql::TranslatePostgres(read.sql);
+    } catch (const erp::sql::TranslationError&) {
+      continue;
+    }
+    if (t->kind != erp::sql::Translation::Kind::Statement ||
+        !t->sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+      continue;
+    }
+    translated.emplace_back(t->sql, &read.params);
+  }
+  pg_->ReadAhead(translated);
+}
+
+void Connection::DiscardReadAhead() {
+  if (pg_) pg_->DiscardReadAhead();
+}
+
+ReadAheadScope::ReadAheadScope(Connection* connection, const std::vector<AnnouncedRead>& reads)
+    : connection_(connection) {
+  if (connection_) connection_->ReadAhead(reads);
+}
+
+ReadAheadScope::~ReadAheadScope() {
+  if (connection_) connection_->DiscardReadAhead();
+}
+
 void Connection::CountStatement(bool mayFail) {
   ++statements_;
   if (failAt_ > 0 && --failAt_ == 0 && mayFail) {
@@ -812,7 +857,8 @@ void Connection::StartTransaction() {
   if (IsEmbedded()) {
     RunCommand("BEGIN IMMEDIATE");
   } else if (IsPostgres()) {
-    pg_->Command("BEGIN");
+    // BEGIN travels with the transaction's first statement.
+    pg_->Begin();
   } else {
     Watching([&] {
       if (!db_.transaction()) throw QtFailure(db_.lastError());

@@ -29,6 +29,10 @@ struct ServerCounters {
   int roundTrips = 0;
   int prepared = 0;
   int reused = 0;
+  // Results of reads sent ahead (Connection::ReadAhead): handed to the read they were sent for,
+  // and given up unread (a write, the end of the screen's action, another announcement).
+  int aheadServed = 0;
+  int aheadDiscarded = 0;
 };
 
 // A named statement parameter (":empresa"); names compare ignoring ASCII case.
@@ -65,6 +69,13 @@ class Cursor {
   virtual const std::vector<ColumnDesc>& Columns() const = 0;
   // Reads the next row into `row`; false at the end.
   virtual bool Next(std::vector<Value>& row) = 0;
+};
+
+// A read a screen is about to run: its SELECT (Oracle SQL, as it will be opened) and the values
+// it will be opened with.
+struct AnnouncedRead {
+  QString sql;
+  ParamList params;
 };
 
 class Connection {
@@ -114,6 +125,18 @@ class Connection {
   // Runs any other statement or anonymous block; returns the number of rows it changed.
   int Execute(const QString& sql, const ParamList& params = {});
 
+  // The reads a screen is about to run, independent of each other, announced so that they travel
+  // together: on a PostgreSQL server they are sent in one exchange and each result is kept for the
+  // next OpenCursor of the same text with the same values, which takes it (once) instead of asking
+  // the server. Anything that writes (Execute, a block, a transaction's start, commit or
+  // rollback) gives up every result kept, so a kept result never outlives a change made on this
+  // connection; so does the next announcement, and DiscardReadAhead at the end of the screen's
+  // action. Only reads without effects may be announced (a kept result may go unread). Nothing
+  // is sent inside a transaction (a failed read would fail it) or on the other drivers, and a
+  // read the server refuses is not kept: it fails when the screen runs it, as it would have.
+  void ReadAhead(const std::vector<AnnouncedRead>& reads);
+  void DiscardReadAhead();
+
   void StartTransaction();
   void Commit();
   void Rollback();
@@ -140,6 +163,9 @@ class Connection {
   int RoundTripCount() const;
   int PreparedStatementCount() const;
   int PreparedStatementReuseCount() const;
+  // Reads announced ahead that a screen's read took, and that were given up unread.
+  int ReadAheadServedCount() const;
+  int ReadAheadDiscardedCount() const;
   // Makes the n-th statement from now (1 = the next one) fail with a DatabaseError; 0 disables.
   // Rollbacks are never failed, so that a test can check what a failure leaves behind.
   void FailStatement(int n) { failAt_ = n; }
@@ -183,6 +209,19 @@ class Connection {
   int statements_ = 0;
   int failAt_ = 0;
   std::vector<std::pair<const void*, std::function<void()>>> rollbackListeners_;
+};
+
+// Announces the reads of one screen action and gives up, when it ends, those the action did not
+// run (see Connection::ReadAhead).
+class ReadAheadScope {
+ public:
+  ReadAheadScope(Connection* connection, const std::vector<AnnouncedRead>& reads);
+  ~ReadAheadScope();
+  ReadAheadScope(const ReadAheadScope&) = delete;
+  ReadAheadScope& operator=(const ReadAheadScope&) = delete;
+
+ private:
+  Connection* connection_;
 };
 
 }  // namespace erp::db

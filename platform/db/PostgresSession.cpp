@@ -313,6 +313,35 @@ struct PostgresSession::Statement {
   std::vector<Oid> types;
 };
 
+// The result of a read sent ahead, for the first OpenCursor of its text with the same values.
+struct PostgresSession::Kept {
+  QString sql;
+  QByteArray values;  // the bound values as sent (BoundValues)
+  std::shared_ptr<const std::vector<ColumnDesc>> columns;
+  std::vector<Oid> types;
+  std::deque<std::vector<Value>> rows;
+};
+
+namespace {
+
+// The values a statement's parameters are bound with, as the server receives them, in one text:
+// two reads with the same text and the same bound values get the same answer.
+QByteArray BoundValues(const QStringList& names, const ParamList& params) {
+  QByteArray key;
+  QByteArray text;
+  for (const QString& name : names) {
+    const Param* p = params.Find(name);
+    if (p == nullptr || !ParamText(p->value, &text)) {
+      key += '-';
+      continue;
+    }
+    key += '+' + QByteArray::number(text.size()) + ':' + text;
+  }
+  return key;
+}
+
+}  // namespace
+
 class PostgresSession::StreamCursor : public Cursor {
  public:
   StreamCursor(PostgresSession* session, std::shared_ptr<const std::vector<ColumnDesc>> columns,
@@ -629,7 +658,7 @@ void PostgresSession::ReadPrepare(Statement& s) {
 // statement is prepared again and run once more; inside one the transaction has failed with it.
 template <typename Exchange>
 auto PostgresSession::Retrying(const QString& sql, Exchange&& exchange) -> decltype(exchange()) {
-  const bool idle = PQtransactionStatus(conn_) == PQTRANS_IDLE;
+  const bool idle = !beginPending_ && PQtransactionStatus(conn_) == PQTRANS_IDLE;
   lastCode_.clear();
   try {
     return exchange();
@@ -648,12 +677,15 @@ auto PostgresSession::Retrying(const QString& sql, Exchange&& exchange) -> declt
 
 int PostgresSession::Execute(const QString& sql, const ParamList& params) {
   FinishStream();
+  DiscardReadAhead();
   return Retrying(sql, [&] {
     Statement& s = Lookup(sql);
     const bool preparing = !s.prepared;
     std::vector<QByteArray> values;
+    SendPendingBegin();
     SendStatement(s, params, values);
     Sync();
+    ReadBegin();
     if (preparing) ReadPrepare(s);
     PGresult* r = Next();
     if (r != nullptr && Succeeded(r)) {
@@ -675,14 +707,17 @@ int PostgresSession::Execute(const QString& sql, const ParamList& params) {
 }
 
 std::unique_ptr<Cursor> PostgresSession::OpenCursor(const QString& sql, const ParamList& params) {
+  if (auto kept = TakeKept(sql, params)) return kept;
   FinishStream();
   return Retrying(sql, [&]() -> std::unique_ptr<Cursor> {
-    const bool cancelable = PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    const bool cancelable = !beginPending_ && PQtransactionStatus(conn_) == PQTRANS_IDLE;
     Statement& s = Lookup(sql);
     const bool preparing = !s.prepared;
     std::vector<QByteArray> values;
+    SendPendingBegin();
     SendStatement(s, params, values);
     Sync();
+    ReadBegin();
     if (preparing) ReadPrepare(s);
     PQsetSingleRowMode(conn_);
     PGresult* r = Next();
@@ -797,6 +832,7 @@ void PostgresSession::CloseStream(StreamCursor* cursor) {
 int PostgresSession::RunSteps(const std::vector<QString>& steps, const ParamList& params,
                               bool inTransaction) {
   FinishStream();
+  DiscardReadAhead();
   std::vector<std::shared_ptr<Statement>> statements;
   for (const QString& step : steps) {
     Lookup(step);
@@ -811,6 +847,7 @@ int PostgresSession::RunSteps(const std::vector<QString>& steps, const ParamList
   // exchange, which the server commits at its end or undoes when one fails.
   std::vector<bool> preparing;
   std::vector<QByteArray> values;
+  SendPendingBegin();
   if (inTransaction) command(kSavepoint);
   for (auto& s : statements) {
     preparing.push_back(!s->prepared);
@@ -818,6 +855,7 @@ int PostgresSession::RunSteps(const std::vector<QString>& steps, const ParamList
   }
   if (inTransaction) command(kReleaseSavepoint);
   Sync();
+  ReadBegin();
 
   std::optional<DatabaseError> failure;
   int changed = 0;
@@ -865,10 +903,18 @@ int PostgresSession::RunSteps(const std::vector<QString>& steps, const ParamList
 
 void PostgresSession::Command(const char* sql) {
   FinishStream();
+  DiscardReadAhead();
+  if (std::exchange(beginPending_, false)) {
+    // The transaction never reached the server: there is nothing to commit or roll back.
+    if (qstrcmp(sql, "COMMIT") == 0 || qstrcmp(sql, "ROLLBACK") == 0) return;
+    beginPending_ = true;
+    SendPendingBegin();
+  }
   if (!PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
     Throw(nullptr, QString());
   }
   Sync();
+  ReadBegin();
   PGresult* r = Next();
   if (r != nullptr && Succeeded(r)) {
     PQclear(r);
@@ -883,6 +929,156 @@ void PostgresSession::Command(const char* sql) {
     ReadToSync();
   }
   throw Lost(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transactions
+
+void PostgresSession::Begin() {
+  DiscardReadAhead();
+  beginPending_ = true;
+}
+
+void PostgresSession::SendPendingBegin() {
+  if (!beginPending_) return;
+  if (!PQsendQueryParams(conn_, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+    Throw(nullptr, QString());
+  }
+  beginPending_ = false;
+  beginSent_ = true;
+}
+
+void PostgresSession::ReadBegin() {
+  if (!std::exchange(beginSent_, false)) return;
+  PGresult* r = Next();
+  if (r != nullptr && Succeeded(r)) {
+    PQclear(r);
+    EndQuery(conn_);
+    return;
+  }
+  // The rest of the exchange was skipped by the server, prepares included: every statement is
+  // prepared again when next used (those the server holds are given back; one it does not hold
+  // is passed over).
+  const DatabaseError e = Failure(r, QStringLiteral("BEGIN"));
+  PQclear(r);
+  for (const auto& statement : statements_) {
+    if (statement->prepared) deallocate_.push_back(statement->name);
+  }
+  statements_.clear();
+  if (!Broken()) {
+    EndQuery(conn_);
+    ReadToSync();
+  }
+  throw Lost(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reads sent ahead
+
+void PostgresSession::DiscardReadAhead() {
+  counters_.aheadDiscarded += static_cast<int>(kept_.size());
+  kept_.clear();
+}
+
+std::unique_ptr<Cursor> PostgresSession::TakeKept(const QString& sql, const ParamList& params) {
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    if (it->sql != sql) continue;
+    const auto statement = statements_.constFind(sql);
+    if (statement == statements_.cend()) break;
+    if (it->values != BoundValues(statement.value()->params, params)) continue;
+    auto cursor = std::make_unique<StreamCursor>(this, it->columns, it->types, false);
+    cursor->session_ = nullptr;
+    cursor->ahead_ = std::move(it->rows);
+    kept_.erase(it);
+    ++counters_.aheadServed;
+    return cursor;
+  }
+  return nullptr;
+}
+
+// One exchange: each read is prepared (when new) and run by name, with one synchronisation at the
+// end, and every answer is read at once. The server runs the exchange's reads in one implicit
+// transaction and skips the rest after a refusal: the refused read and those after it are simply
+// not kept, and each fails or runs on its own when the screen asks for it.
+void PostgresSession::ReadAhead(const std::vector<std::pair<QString, const ParamList*>>& reads) {
+  FinishStream();
+  DiscardReadAhead();
+  if (reads.empty()) return;
+  struct Sent {
+    std::shared_ptr<Statement> statement;
+    QString sql;
+    QByteArray values;
+    bool preparing;
+  };
+  std::vector<Sent> sent;
+  std::vector<QByteArray> values;
+  for (const auto& [sql, params] : reads) {
+    std::shared_ptr<Statement> statement;
+    try {
+      Lookup(sql);
+      statement = statements_.value(sql);
+    } catch (const DatabaseError&) {
+      continue;  // too many parameters: the screen's own read says so
+    }
+    sent.push_back({statement, sql, BoundValues(statement->params, *params), !statement->prepared});
+    SendStatement(*statement, *params, values);
+  }
+  Sync();
+  // A statement found gone or changed is prepared again when the screen runs it.
+  auto forget = [this](const Sent& x, const QString& code) {
+    const bool changed = code == QLatin1String("0A000");
+    if (!changed && code != QLatin1String("26000")) return;
+    if (auto it = statements_.find(x.sql); it != statements_.end() && it.value() == x.statement) {
+      if (changed) deallocate_.push_back(x.statement->name);
+      statements_.erase(it);
+    }
+  };
+  for (const Sent& x : sent) {
+    if (Broken()) break;
+    if (x.preparing) {
+      PGresult* r = Next();
+      if (r != nullptr && Succeeded(r)) {
+        ++counters_.prepared;
+      } else {
+        x.statement->prepared = false;
+        // Refused (not merely skipped): prepared again, and refused in its words, when it runs.
+        if (r != nullptr && PQresultStatus(r) != PGRES_PIPELINE_ABORTED) {
+          if (auto it = statements_.find(x.sql);
+              it != statements_.end() && it.value() == x.statement) {
+            statements_.erase(it);
+          }
+        }
+      }
+      PQclear(r);
+      if (r != nullptr) EndQuery(conn_);
+      if (Broken()) break;
+    }
+    PGresult* r = Next();
+    if (r != nullptr && PQresultStatus(r) == PGRES_TUPLES_OK) {
+      Statement& s = *x.statement;
+      if (!s.columns || static_cast<int>(s.types.size()) != PQnfields(r)) {
+        std::vector<Oid> types;
+        s.columns = std::make_shared<const std::vector<ColumnDesc>>(Describe(r, types));
+        s.types = std::move(types);
+      }
+      Kept k{x.sql, x.values, s.columns, s.types, {}};
+      const int n = PQntuples(r);
+      for (int row = 0; row < n; ++row) {
+        k.rows.emplace_back();
+        ReadRow(r, row, k.types, k.rows.back());
+      }
+      kept_.push_back(std::move(k));
+    } else if (r != nullptr && PQresultStatus(r) == PGRES_FATAL_ERROR) {
+      forget(x, SqlState(r));
+    }
+    PQclear(r);
+    if (r != nullptr) EndQuery(conn_);
+  }
+  if (!Broken()) ReadToSync();
+  if (Broken()) {
+    kept_.clear();
+    Throw(nullptr, QString());
+  }
 }
 
 void PostgresSession::LoadHiddenKeys() {

@@ -57,16 +57,33 @@ class PostgresSession {
   // The statements of an anonymous block, all or nothing: inside the open transaction under a
   // savepoint, otherwise in a transaction of their own. Returns the rows they changed.
   int RunSteps(const std::vector<QString>& steps, const ParamList& params, bool inTransaction);
-  // A transaction command without parameters (BEGIN, COMMIT, ROLLBACK), not kept prepared.
+  // A transaction command without parameters (COMMIT, ROLLBACK), not kept prepared. A commit or
+  // rollback of a transaction that has sent nothing yet costs no exchange.
   void Command(const char* sql);
+  // Starts a transaction: BEGIN goes with the transaction's first statement, in its exchange.
+  void Begin();
+
+  // Sends the reads (translated SELECTs) in one exchange and keeps their results for OpenCursor
+  // (see Connection::ReadAhead); gives up whatever was kept before. A read the server refuses is
+  // not kept. Throws only when the connection is lost.
+  void ReadAhead(const std::vector<std::pair<QString, const ParamList*>>& reads);
+  // Gives up every result kept.
+  void DiscardReadAhead();
 
  private:
   class StreamCursor;
   struct Statement;
+  struct Kept;
 
   Statement& Lookup(const QString& sql);
   void SendStatement(Statement& s, const ParamList& params, std::vector<QByteArray>& values);
   void SendDeallocations();
+  // BEGIN of a started transaction, ahead of the exchange's first statement; its answer is read
+  // first (ReadBegin).
+  void SendPendingBegin();
+  void ReadBegin();
+  // A result kept for this text and these values, taken out of the kept ones; null when none is.
+  std::unique_ptr<Cursor> TakeKept(const QString& sql, const ParamList& params);
   void Sync();
   pg_result* Next();
   // Reads the answers of a statement sent by SendStatement up to its own results: its prepare's
@@ -96,6 +113,9 @@ class PostgresSession {
   int serial_ = 0;
   std::vector<QByteArray> deallocate_;    // names to give back with the next exchange
   std::vector<QByteArray> deallocating_;  // sent with the exchange being read
+  std::vector<Kept> kept_;                // results of reads sent ahead, each for one OpenCursor
+  bool beginPending_ = false;             // a transaction was started and has sent nothing yet
+  bool beginSent_ = false;                // BEGIN is in the exchange being read
   QString lastCode_;  // SQLSTATE of a statement prepared before that failed (see Retrying)
   ServerCounters& counters_;
   // The columns of each unique key (by index name) of the tables under row-level security, whose

@@ -153,7 +153,8 @@ TEST(PostgresSession, AFailedStatementLogsNoValue) {
 }
 
 // One exchange with the server a statement; a text is prepared on the server the first time it
-// runs and reused by name after, blocks and transactions included.
+// runs and reused by name after, blocks and transactions included (a transaction's BEGIN goes in
+// the exchange of its first statement).
 TEST(PostgresSession, EachStatementIsOneExchangeAndAPreparedTextIsReused) {
   ERP_REQUIRE_POSTGRES();
   PostgresTestServer server;
@@ -188,7 +189,8 @@ TEST(PostgresSession, EachStatementIsOneExchangeAndAPreparedTextIsReused) {
       {"a new statement", [&] { EXPECT_EQ(c->Execute(insert, param(1)), 1); }, 1, 1, 0},
       {"the same statement", [&] { EXPECT_EQ(c->Execute(insert, param(2)), 1); }, 1, 0, 1},
       {"a new block on its own", [&] { EXPECT_EQ(c->Execute(block, param(2)), 2); }, 1, 2, 0},
-      {"a transaction's start", [&] { c->StartTransaction(); }, 1, 0, 0},
+      // BEGIN waits for the transaction's first statement and travels in its exchange.
+      {"a transaction's start", [&] { c->StartTransaction(); }, 0, 0, 0},
       {"the block in the transaction", [&] { EXPECT_EQ(c->Execute(block, param(3)), 1); }, 1, 0, 2},
       {"a lock to the end of the transaction",
        [&] { c->LockUntilEnd(QStringLiteral("erp-cache")); }, 1, 1, 0},

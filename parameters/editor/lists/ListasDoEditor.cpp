@@ -5,6 +5,8 @@
 #include "framework/C_DetailGridXE.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/sql/Tokenizer.h"
+#include "platform/sql/Translator.h"
 #include "platform/ui/MessageService.h"
 
 using erp::db::Query;
@@ -53,6 +55,22 @@ void AvisaModalidadesInvalidas(Query& q) {
                      "99: %1. Ela é mostrada no fim da lista: exclua-a e cadastre-a novamente com "
                      "um código válido.")
           .arg(invalidos.join(QStringLiteral(", "))));
+}
+
+// Whether the statement binds any value (a text that cannot be read binds none it could tell).
+bool NomeiaParametros(QStringView sql) {
+  try {
+    for (const erp::sql::Token& t : erp::sql::Tokenize(sql)) {
+      if (t.kind == erp::sql::TokenKind::Parameter) return true;
+    }
+  } catch (const erp::sql::TranslationError&) {
+  }
+  return false;
+}
+
+Value ValorDe(const ValorFixo& v) {
+  if (!v.texto.isEmpty()) return Value(v.texto.toString());
+  return Value(v.valor);
 }
 
 }  // namespace
@@ -191,6 +209,45 @@ void ListasDoEditor::AbreDaEmpresa(Query& linha, bool somenteLeitura) {
     l->Abre(conexao);
   }
   seguindo_ = true;
+}
+
+void ListasDoEditor::AnunciaExibicao(Query& linha, const Value& empresa,
+                                     std::vector<erp::db::AnnouncedRead>& leituras) const {
+  for (const auto& [decl, q] : consultas_) {
+    if (!decl->parametroEmpresa.isEmpty()) {
+      AnunciaConsulta(decl->nome.toString(), empresa, leituras);
+    } else if (!NomeiaParametros(decl->sql)) {
+      leituras.push_back({q->SQLText(), q->Params()});
+    }
+  }
+  // The values each list binds when it opens (ListaFilha::Abre): its company, its fixed values.
+  for (const std::unique_ptr<ListaFilha>& l : listas_) {
+    const ListaFilhaDecl& d = l->Decl();
+    if (d.abertura == Abertura::PelaAba || !d.chaveMestre.isEmpty()) continue;
+    if (d.abertura == Abertura::SeMarcada) {
+      const erp::db::Field* caixa =
+          d.colunaAbertura.isEmpty() ? nullptr : linha.FindField(d.colunaAbertura.toString());
+      if (!caixa || caixa->AsValue().AsInteger() != 1) continue;
+    }
+    erp::db::AnnouncedRead leitura{l->Consulta().SQLText(), l->Consulta().Params()};
+    if (!d.parametroEmpresa.isEmpty()) leitura.params.Set(d.parametroEmpresa.toString(), empresa);
+    for (const ValorFixo& p : d.parametros) {
+      if (!p.nome.isEmpty()) leitura.params.Set(p.nome.toString(), ValorDe(p));
+    }
+    leituras.push_back(std::move(leitura));
+  }
+}
+
+void ListasDoEditor::AnunciaConsulta(const QString& nome, const Value& empresa,
+                                     std::vector<erp::db::AnnouncedRead>& leituras) const {
+  for (const auto& [decl, q] : consultas_) {
+    if (decl->nome.compare(nome, Qt::CaseInsensitive) != 0) continue;
+    erp::db::AnnouncedRead leitura{q->SQLText(), q->Params()};
+    if (!decl->parametroEmpresa.isEmpty()) {
+      leitura.params.Set(decl->parametroEmpresa.toString(), empresa);
+    }
+    leituras.push_back(std::move(leitura));
+  }
 }
 
 void ListasDoEditor::EmpresaMudou(erp::db::Field& campo) {

@@ -48,6 +48,17 @@ class ListasDoEditor {
   void AbreDaEmpresa(erp::db::Query& linha, bool somenteLeitura);
   void SomenteLeitura(bool on);
 
+  // The show's reads that the declarations give, as they will be opened for the row `linha` of
+  // company `empresa` (added to `leituras`, so that they travel together): every list
+  // AbreDaEmpresa opens (one that follows its check box while the row's column is 1), the
+  // queries filtered by company, and the queries that bind nothing, which their tabs read again
+  // at each show (the expedition grid's lists, the user's permission).
+  void AnunciaExibicao(erp::db::Query& linha, const erp::db::Value& empresa,
+                       std::vector<erp::db::AnnouncedRead>& leituras) const;
+  // One of the other queries, by name, as a step of the show reads it for that company.
+  void AnunciaConsulta(const QString& nome, const erp::db::Value& empresa,
+                       std::vector<erp::db::AnnouncedRead>& leituras) const;
+
   // The company the lists show (that of the last opening for the row).
   const erp::db::Value& EmpresaDasListas() const { return empresa_; }
   // True while a list holds something of that company (ListaFilha::PrendeEmpresa): a new row
