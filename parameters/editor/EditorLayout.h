@@ -66,7 +66,8 @@ struct ContainerInfo {
   bool designNamed = true;
   int columns = 0;         // caption + control pairs side by side; 0: as many as its size needs
   QStringView headings{};  // matrix: the column headings, separated by '|'
-  int sequence = 0;        // position in the declaration: controls and containers interleave by it
+  int sequence =
+      0;  // position among its parent's children: controls and containers interleave by it
 };
 
 enum class ControlKind : std::uint8_t {
@@ -113,8 +114,9 @@ struct ControlInfo {
   QStringView hint{};              // hint text stated by the design
   std::uint16_t flags = kNoFlags;  // ControlFlag bits
   bool designNamed = true;
-  int width = 0;       // width of the edit in characters; 0: the usual width of its kind
-  int sequence = 0;    // position in the declaration: controls and containers interleave by it
+  int width = 0;  // width of the edit in characters; 0: the usual width of its kind
+  int sequence =
+      0;  // position among its container's children: controls and containers interleave by it
   QStringView icon{};  // buttons: the icon's name in the icon theme (the action as its hint)
   QStringView unit{};  // a unit shown after the control ("%", "KG", "Dias"), its caption before
   // True when the layout gives the control a caption of its own; otherwise a control bound to a

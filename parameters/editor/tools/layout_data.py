@@ -27,17 +27,20 @@ caption. gen_editor.py refuses a `cap` that repeats the catalogue's caption.
 CONTAINERS = []  # dicts
 CONTROLS = []    # dicts
 _cur = [None]
-_seq = [0]
+# Each container's children are numbered among themselves (controls and containers interleave by
+# it), so that a control added to one container renumbers its later siblings only, not every
+# declaration after it: the generated layout then diffs like its data.
+_seq = {}
 
 
-def _next():
-    _seq[0] += 1
-    return _seq[0]
+def _next(parent):
+    _seq[parent] = _seq.get(parent, 0) + 1
+    return _seq[parent]
 
 
 def cont(name, kind, caption, parent, tab=None, named=True, flags="", cols=0, heads=""):
     CONTAINERS.append(dict(name=name, kind=kind, caption=caption, parent=parent, tab=tab,
-                           named=named, flags=flags, cols=cols, heads=heads, seq=_next()))
+                           named=named, flags=flags, cols=cols, heads=heads, seq=_next(parent)))
     return name
 
 
@@ -79,7 +82,7 @@ def at(container):
 
 
 def c(kind, name, col="", cap=None, **kw):
-    d = dict(kind=kind, name=name, col=col, cap=cap, container=_cur[0], seq=_next())
+    d = dict(kind=kind, name=name, col=col, cap=cap, container=_cur[0], seq=_next(_cur[0]))
     d.update(kw)
     CONTROLS.append(d)
 
