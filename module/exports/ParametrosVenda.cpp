@@ -19,6 +19,7 @@
 #include "globals/Global_Library.h"
 #include "module/screen/ExibeTela.h"
 #include "parameters/browse/U_ParametrosVenda.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/QtTranslation.h"
@@ -231,7 +232,7 @@ int Export(const char* name, F&& body) {
 // Load: the global data module with its connection closed, and the process-wide date format
 // dd/mm/yyyy (the pt-BR locale's short format). No database work happens at load.
 __attribute__((constructor)) void ModuleLoad() {
-  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  QLocale::setDefault(erp::ptbr::Locale());
   Global_Library = new TGlobal_Library();
 }
 

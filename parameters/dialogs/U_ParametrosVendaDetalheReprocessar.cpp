@@ -12,6 +12,7 @@
 #include "framework/C_PesquisaGlobalXE.h"
 #include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
@@ -25,7 +26,7 @@ const char kClientesSql[] =
     "  FROM VORTA_FIN.CLIENTE\n"
     " ORDER BY CODIGO_CLIENTE";
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString& kFormatoData = erp::ptbr::kData;
 
 // F3 in the customer edit clicks the search button.
 class TeclaF3 : public QObject {

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "platform/db/Field.h"
+#include "platform/db/PtBr.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Formats.h"
 #include "platform/ui/TabSeparated.h"
@@ -52,8 +53,7 @@ erp::db::FieldType TipoDoCampo(ValueType tipo) {
 
 // A date as the date edits show it; a time of day that is not midnight follows it.
 QString DataNaTela(const QDateTime& dt) {
-  return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                  : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  return erp::ptbr::DataOuDataHora(dt);
 }
 
 // The value as the screen shows it for typing: numbers with a decimal comma, times of day

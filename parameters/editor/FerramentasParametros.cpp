@@ -28,6 +28,7 @@
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/editor/VerificaParametro.h"
 #include "platform/db/Field.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
@@ -308,7 +309,7 @@ void FerramentasParametros::Exporta() {
           "Parâmetros Módulo de Vendas da empresa %1, exportados em %2.\n"
           "Senhas, números de serviços agendados e códigos de empresa não são "
           "exportados.")
-          .arg(empresa, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+          .arg(empresa, QDateTime::currentDateTime().toString(erp::ptbr::kDataHoraMinuto));
   QSaveFile f(arquivo);
   const QByteArray texto = ExportaParametros(*linha, cabecalho).toUtf8();
   if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit()) {

@@ -12,6 +12,7 @@
 #include "parameters/editor/PropertyGrids.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
+#include "platform/db/PtBr.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Formats.h"
 
@@ -331,7 +332,7 @@ QString Texto(const Parametro& p, const Value& valor, const QString& descricao) 
     }
     case FormaValor::Data: {
       const QDateTime dt = DataHora(valor);
-      return dt.isValid() ? dt.date().toString(QStringLiteral("dd/MM/yyyy")) : bruto;
+      return dt.isValid() ? dt.date().toString(erp::ptbr::kData) : bruto;
     }
     case FormaValor::Hora:
     case FormaValor::FracaoDia: {

@@ -6,6 +6,7 @@
 
 #include "globals/Funcoes.h"
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/MessageService.h"
 
 using erp::db::Connection;
@@ -531,7 +532,7 @@ void JobMaiorExposicao(const RegistroEmGravacao& r) {
   }
   r.Define(numero, job);
   if (erp::db::Field* proxima = r.MainTable.FindField(QStringLiteral("DESC_PROXIMA_EXEC_MEC"))) {
-    proxima->SetValue(ProximaExecucaoJob(horario).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    proxima->SetValue(ProximaExecucaoJob(horario).toString(erp::ptbr::kDataHora));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 #include "platform/db/Query.h"
 
 namespace erp::db {
@@ -56,15 +57,12 @@ QString Field::DisplayText() const {
   if (v.IsNull()) return {};
   if (v.IsNumber()) {
     if (!displayFormat_.isEmpty()) return FormatNumber(v.AsFloat(), displayFormat_);
-    return QLocale(QLocale::Portuguese, QLocale::Brazil)
-        .toString(v.AsFloat(), 'g', 15)
-        .remove(QLocale(QLocale::Portuguese, QLocale::Brazil).groupSeparator());
+    return erp::ptbr::LocaleWithoutGroups().toString(v.AsFloat(), 'g', 15);
   }
   if (v.IsDateTime()) {
     const QDateTime dt = v.AsDateTime();
     if (!displayFormat_.isEmpty()) return dt.toString(displayFormat_);
-    if (dt.time() == QTime(0, 0)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
-    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return erp::ptbr::DataOuDataHora(dt);
   }
   return v.AsString();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 
 namespace erp::db {
 
@@ -59,7 +60,7 @@ double Value::AsFloat() const {
     if (t.isEmpty()) return 0;
     bool ok = false;
     double d = t.toDouble(&ok);
-    if (!ok) d = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    if (!ok) d = erp::ptbr::Locale().toDouble(t, &ok);
     if (!ok) throw ConversionError(QStringLiteral("'%1' não é um valor numérico válido.").arg(*s));
     return d;
   }
@@ -168,7 +169,7 @@ QString FormatNumber(double value, const QString& format) {
   // Formats of the form "[prefix]#,##0.00": a prefix of literal characters, a thousands
   // separator when the pattern has a comma, and as many decimals as zeros after the point.
   if (format.isEmpty()) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'g', 15);
+    return erp::ptbr::Locale().toString(value, 'g', 15);
   }
   int start = 0;
   while (start < format.size() && !QStringLiteral("#0,.").contains(format[start])) ++start;

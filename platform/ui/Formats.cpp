@@ -5,19 +5,14 @@
 #include <cmath>
 
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 
 namespace erp::ui {
 
 namespace {
 
-QLocale Brazil() {
-  return QLocale(QLocale::Portuguese, QLocale::Brazil);
-}
-
 QString PlainNumber(double v) {
-  QLocale l = Brazil();
-  l.setNumberOptions(QLocale::OmitGroupSeparator);
-  return l.toString(v, 'g', 15);
+  return erp::ptbr::LocaleWithoutGroups().toString(v, 'g', 15);
 }
 
 // A number held as text by a stored value: as the database writes it (a decimal point), or as
@@ -70,8 +65,7 @@ QString EditTextOf(const db::Field& field, const QString& editFormat) {
   }
   if (v.IsDateTime()) {
     const QDateTime dt = v.AsDateTime();
-    if (dt.time() == QTime(0, 0)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
-    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return erp::ptbr::DataOuDataHora(dt);
   }
   return v.AsString();
 }
@@ -103,8 +97,9 @@ db::Value ParseDateText(const QString& text) {
   static const QRegularExpression digit(QStringLiteral("\\d"));
   if (!text.contains(digit)) return {};
   const QString t = text.trimmed();
-  for (const auto* format : {"dd/MM/yyyy", "dd/MM/yyyy HH:mm", "dd/MM/yyyy HH:mm:ss"}) {
-    const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(format));
+  for (const QString& format :
+       {erp::ptbr::kData, erp::ptbr::kDataHoraMinuto, erp::ptbr::kDataHora}) {
+    const QDateTime dt = QDateTime::fromString(t, format);
     if (dt.isValid()) return db::Value(dt);
   }
   throw db::ConversionError(QStringLiteral("'%1' não é uma data válida.").arg(text));

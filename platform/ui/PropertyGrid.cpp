@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Formats.h"
 #include "platform/ui/ListCombo.h"
@@ -254,7 +255,7 @@ QString PropertyGridModel::TextOf(const PropertyRow& row, bool forEdit) const {
     case PropertyKind::Time:
       return v.IsNull() ? QString() : TimeText(TimeOfValue(v));
     case PropertyKind::Date:
-      return v.IsNull() ? QString() : v.AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+      return v.IsNull() ? QString() : v.AsDateTime().toString(erp::ptbr::kData);
     default:
       return v.AsString();
   }
@@ -646,7 +647,7 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
     case PropertyKind::Date: {
       auto* edit = new QLineEdit(parent);
       edit->setFrame(false);
-      if (row->kind == PropertyKind::Time) edit->setInputMask(QStringLiteral("09:99;_"));
+      if (row->kind == PropertyKind::Time) edit->setInputMask(erp::ptbr::kMascaraHora);
       if (row->kind == PropertyKind::Date) edit->setInputMask(QStringLiteral("99/99/9999;_"));
       if (row->kind == PropertyKind::Number) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (!PostsWhileTyping(*row)) return edit;

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <utility>
 
+#include "platform/db/PtBr.h"
 #include "platform/ui/EventLoopGuard.h"
 
 namespace erp::ui {
@@ -121,8 +122,7 @@ QString QueryModel::FormatValue(const QString& displayFormat, const db::Value& v
   if (v.IsDateTime()) {
     const QDateTime dt = v.AsDateTime();
     if (!displayFormat.isEmpty()) return dt.toString(displayFormat);
-    if (dt.time() == QTime(0, 0)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
-    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return erp::ptbr::DataOuDataHora(dt);
   }
   return v.AsString();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/Formats.h"
 
 namespace erp::ui {
@@ -25,7 +26,7 @@ MaskedTimeBinding::MaskedTimeBinding(QLineEdit* edit, db::DataSource* source,
       timeColumn_(timeColumn),
       textColumn_(textColumn) {
   // The first hour digit may be left blank, the other three are asked for; the blank is "_".
-  edit->setInputMask(QStringLiteral("09:99;_"));
+  edit->setInputMask(erp::ptbr::kMascaraHora);
   Refresh();
 }
 
@@ -111,7 +112,7 @@ void MaskedTimeBinding::StoreValue(db::Field&) {
 
 TimeBinding::TimeBinding(QLineEdit* edit, db::DataSource* source, const QString& fieldName)
     : EditBinding(edit, source, fieldName) {
-  edit->setInputMask(QStringLiteral("09:99;_"));
+  edit->setInputMask(erp::ptbr::kMascaraHora);
   Refresh();
 }
 
@@ -148,7 +149,7 @@ db::Value DateBinding::ParseText(const db::Field&, const QString& text) const {
 QString DateBinding::DisplayFor(const db::Field& field) const {
   if (field.IsNull()) return {};
   try {
-    return field.AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    return field.AsDateTime().toString(erp::ptbr::kData);
   } catch (const db::ConversionError&) {
     return field.AsString();
   }

@@ -16,6 +16,7 @@
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/PtBr.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Colors.h"
@@ -144,7 +145,7 @@ class HoraDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     auto* edit = new QLineEdit(parent);
-    edit->setInputMask(QStringLiteral("90:00;_"));
+    edit->setInputMask(erp::ptbr::kMascaraHora);
     (void)option;
     (void)index;
     return edit;
