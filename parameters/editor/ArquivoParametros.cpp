@@ -19,12 +19,7 @@ namespace {
 // A number as typed on the screen: decimal comma, no thousands separator, every digit that tells
 // the stored number apart ("7,5", "0,125", "12").
 QString NumeroNaTela(double d) {
-  static const QLocale l = [] {
-    QLocale ptBr(QLocale::Portuguese, QLocale::Brazil);
-    ptBr.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ptBr;
-  }();
-  return l.toString(d, 'f', QLocale::FloatingPointShortest);
+  return erp::ptbr::LocaleWithoutGroups().toString(d, 'f', QLocale::FloatingPointShortest);
 }
 
 // A number of the file: with a comma it is written as on the screen ("7,5", "1.234,5"); without

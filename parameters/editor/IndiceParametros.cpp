@@ -284,8 +284,7 @@ QString Normaliza(const Value& v) {
 }
 
 const QLocale& PtBr() {
-  static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
-  return l;
+  return erp::ptbr::Locale();
 }
 
 QString TextoNumero(const Value& v) {

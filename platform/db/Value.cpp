@@ -183,8 +183,7 @@ QString FormatNumber(double value, const QString& format) {
     }
   }
   const bool grouping = pattern.left(dot < 0 ? pattern.size() : dot).contains(QLatin1Char(','));
-  QLocale locale(QLocale::Portuguese, QLocale::Brazil);
-  if (!grouping) locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  const QLocale& locale = grouping ? erp::ptbr::Locale() : erp::ptbr::LocaleWithoutGroups();
   QString text = locale.toString(value, 'f', decimals);
   // "#,##0" prints 0 as "0"; a pattern without a leading 0 before the point ("#.##") would print
   // nothing for 0, which no screen relies on.

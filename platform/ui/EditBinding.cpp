@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/db/Errors.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Formats.h"
 #include "platform/ui/ValueRules.h"
@@ -176,9 +177,7 @@ void NumberBinding::Step(int steps) {
   RunGuarded([&] {
     double d = Number().AsFloat() + steps * options_.step;
     if (options_.hasRange) d = std::clamp(d, options_.minimum, options_.maximum);
-    QLocale l(QLocale::Portuguese, QLocale::Brazil);
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    SetText(l.toString(d, 'g', 15));
+    SetText(erp::ptbr::LocaleWithoutGroups().toString(d, 'g', 15));
   });
 }
 

@@ -115,9 +115,8 @@ QString QueryModel::FormatValue(const QString& displayFormat, const db::Value& v
   // The same rules as a field's own display text, for any row.
   if (v.IsNull()) return {};
   if (v.IsNumber()) {
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     if (!displayFormat.isEmpty()) return db::FormatNumber(v.AsFloat(), displayFormat);
-    return br.toString(v.AsFloat(), 'g', 15).remove(br.groupSeparator());
+    return erp::ptbr::LocaleWithoutGroups().toString(v.AsFloat(), 'g', 15);
   }
   if (v.IsDateTime()) {
     const QDateTime dt = v.AsDateTime();

@@ -3,14 +3,14 @@
 #include <QLocale>
 #include <cmath>
 
+#include "platform/db/PtBr.h"
 #include "platform/ui/Formats.h"
 
 namespace erp::ui {
 namespace {
 
 QString Shown(double v) {
-  QLocale l(QLocale::Portuguese, QLocale::Brazil);
-  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  const QLocale& l = erp::ptbr::LocaleWithoutGroups();
   // A number too long to keep exactly is still shown with all its digits, not as a power of ten.
   if (std::fabs(v) >= 1e15 && std::isfinite(v)) return l.toString(v, 'f', 0);
   return l.toString(v, 'g', kExactDigits);

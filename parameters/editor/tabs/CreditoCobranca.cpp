@@ -22,6 +22,7 @@
 #include "parameters/editor/lists/ListasDoEditor.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/PtBr.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/EditBinding.h"
@@ -116,7 +117,7 @@ const char kCopiaRegrasSql[] =
 // A value of a band as the user reads it ("1.000,01"; whole values without decimals).
 QString Valor(const erp::db::Field& f) {
   const double v = f.AsFloat();
-  const QLocale ptBr(QLocale::Portuguese, QLocale::Brazil);
+  const QLocale& ptBr = erp::ptbr::Locale();
   return v == static_cast<double>(static_cast<qint64>(v)) ? ptBr.toString(static_cast<qint64>(v))
                                                           : ptBr.toString(v, 'f', 2);
 }
