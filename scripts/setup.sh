@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libqt6sql6-sqlite
   libsqlite3-dev sqlite3 libpq-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format xvfb xauth fonts-dejavu-core tango-icon-theme qt6-translations-l10n python3
+  clang-format xvfb xauth fonts-dejavu-core qt6-translations-l10n python3
   desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -1,28 +1,20 @@
 #include "platform/ui/Icons.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QStyle>
+
+// The pictures live in a static library: its resources are registered by hand.
+static void InitIconResources() {
+  Q_INIT_RESOURCE(icons);
+}
 
 namespace erp::ui {
 
 namespace {
 
-constexpr auto kThemeOfOurOwn = "Tango";
-
-void ChooseTheme() {
-  static bool chosen = false;
-  if (chosen) return;
-  chosen = true;
-  const QString current = QIcon::themeName();
-  if (current.isEmpty() || current == QLatin1String("hicolor")) {
-    QIcon::setThemeName(QLatin1String(kThemeOfOurOwn));
-  } else {
-    QIcon::setFallbackThemeName(QLatin1String(kThemeOfOurOwn));
-  }
-}
-
-// Qt's own pixmap nearest to an action, for a machine without any icon theme.
+// Qt's own pixmap nearest to an action, for a name the program has no picture of.
 QStyle::StandardPixmap StandardPixmapOf(QStringView name) {
   if (name == u"list-add") return QStyle::SP_FileDialogNewFolder;
   if (name == u"list-remove" || name == u"edit-delete") return QStyle::SP_TrashIcon;
@@ -35,9 +27,18 @@ QStyle::StandardPixmap StandardPixmapOf(QStringView name) {
   return QStyle::SP_FileDialogDetailedView;
 }
 
-// The icons found so far, by name. Looking an icon up searches the theme's folders and decoding
-// Qt's own pixmaps draws them, at every editor built; the icons do not change while the window
-// layer lives, and are released with it (a later window layer finds them again).
+// The program's own picture of that name at each size it has; a null icon when it has none.
+QIcon OwnIcon(const QString& name) {
+  QIcon icon;
+  for (const int size : {16, 22, 32}) {
+    const QString file = QStringLiteral(":/erp/icons/%1/%2.png").arg(size).arg(name);
+    if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+  }
+  return icon;
+}
+
+// The icons made so far, by name: decoding them at every editor built costs, and they do not
+// change while the window layer lives (released with it; a later window layer makes them again).
 QHash<QString, QIcon>& Found() {
   static QHash<QString, QIcon> found;
   return found;
@@ -47,14 +48,15 @@ QHash<QString, QIcon>& Found() {
 
 QIcon ActionIcon(QStringView name) {
   QHash<QString, QIcon>& found = Found();
-  const QString themeName = name.toString();
-  if (const auto it = found.constFind(themeName); it != found.constEnd()) return *it;
-  ChooseTheme();
-  if (found.isEmpty()) qAddPostRoutine([] { Found().clear(); });
-  const QIcon icon = QIcon::hasThemeIcon(themeName)
-                         ? QIcon::fromTheme(themeName)
-                         : QApplication::style()->standardIcon(StandardPixmapOf(name));
-  found.insert(themeName, icon);
+  const QString key = name.toString();
+  if (const auto it = found.constFind(key); it != found.constEnd()) return *it;
+  if (found.isEmpty()) {
+    InitIconResources();
+    qAddPostRoutine([] { Found().clear(); });
+  }
+  QIcon icon = OwnIcon(key);
+  if (icon.isNull()) icon = QApplication::style()->standardIcon(StandardPixmapOf(name));
+  found.insert(key, icon);
   return icon;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Icons of actions (add, remove, refresh, ...) by their names in the freedesktop icon naming
-// scheme. They come from the desktop's icon theme; where it has none (a bare X server, the
-// offscreen platform) from Tango, which the set-up installs, and finally from Qt's own pixmaps.
+// scheme. They are the program's own pictures, compiled in (platform/ui/icons), so that every
+// platform shows the same whatever its icon theme, and the process's icon theme (the host's) is
+// left as it is; a name without a picture of its own gets Qt's nearest pixmap.
 
 #include <QIcon>
 #include <QStringView>

@@ -5,10 +5,12 @@
 #include "parameters/editor/PropertyGrids.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Icons.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -487,3 +489,18 @@ TEST(PropertyGrids, NestingNeverSkipsALevel) {
 
 }  // namespace
 }  // namespace erp::parameters
+
+// Every button's icon is one of the program's own pictures, at each size, not Qt's nearest pixmap
+// or the desktop theme's: every platform shows the same buttons.
+TEST(EditorLayoutIcons, EveryButtonIconIsAPictureOfTheProgramsOwn) {
+  for (const erp::parameters::ControlInfo& c : erp::parameters::EditorControls()) {
+    if (c.icon.isEmpty()) continue;
+    SCOPED_TRACE(c.name.toString().toStdString());
+    const QIcon icon = erp::ui::ActionIcon(c.icon);
+    for (const int size : {16, 22, 32}) {
+      EXPECT_TRUE(QFile::exists(QStringLiteral(":/erp/icons/%1/%2.png").arg(size).arg(c.icon)))
+          << c.icon.toString().toStdString() << " at " << size;
+    }
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(22, 22)));
+  }
+}
