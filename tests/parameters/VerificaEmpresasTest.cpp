@@ -120,6 +120,11 @@ TEST_F(VerificaEmpresasTest, AMasterDataChangeIsFoundAndNothingIsWritten) {
                       "inativo! Por favor, verifique! "),
        "dbLayoutTesteira"},
   };
+  // A job kind switched on whose save renews its job every time: a check that ran the job steps
+  // would write.
+  module.Exec(
+      QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET PROCESSA_MAIOR_EXPOSICAO = 1, "
+                     "HR_EXECUCAO_MAIOR_EXPOSICAO = 2.0 / 24 WHERE CODIGO_EMPRESA = 1"));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     for (const QString& sql : c.prepara) module.Exec(sql);
