@@ -4,17 +4,22 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
+#include <optional>
 
 #include "globals/Global_Library.h"
 #include "parameters/browse/ParametrosConsulta.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheComparaEmpresas.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheVerificaEmpresas.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "parameters/record/U_ParametrosVendaGravacao.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
+#include "platform/ui/Containers.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatabaseMessages.h"
 #include "platform/ui/EventLoopGuard.h"
@@ -138,6 +143,11 @@ TF_ParametrosVenda::TF_ParametrosVenda(erp::db::Connection* connection, QWidget*
                              QStringLiteral("Comparar os parâmetros de duas empresas"));
   connect(btnCompara, &QToolButton::clicked, this,
           erp::ui::GuardedSlot([this] { btnComparaClick(); }));
+  btnVerificaEmpresas = AddToolButton(
+      QStringLiteral("btnVerificaEmpresas"), QStringLiteral("&Verificar Empresas"),
+      QStringLiteral("Verificar se a gravação aceitaria os parâmetros gravados de cada empresa"));
+  connect(btnVerificaEmpresas, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnVerificaEmpresasClick(); }));
   connect(cxGrid1, &QAbstractItemView::doubleClicked, this,
           erp::ui::GuardedSlot([this] { btnAlteraClick(); }));
 
@@ -407,4 +417,115 @@ void TF_ParametrosVenda::AbreEditorNoParametro(int empresa, const QString& alvo)
         e.AlteraRegistro(MainTable);
       },
       [this] { btnLocalizaClick(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checking every company
+
+namespace {
+
+// The tab captions on the way to the widget, outermost first ("Faturamento / Fundeinfra").
+QString AbasAte(QWidget* w) {
+  QStringList abas;
+  for (QWidget* page = w ? erp::ui::PageOf(w) : nullptr; page; page = erp::ui::PageOf(page)) {
+    QTabWidget* tabs = nullptr;
+    for (QWidget* p = page->parentWidget(); p && !tabs; p = p->parentWidget()) {
+      tabs = qobject_cast<QTabWidget*>(p);
+    }
+    if (!tabs) break;
+    abas.prepend(tabs->tabText(tabs->indexOf(page)).remove(QLatin1Char('&')));
+  }
+  return abas.join(erp::parameters::kSeparadorLugar);
+}
+
+// The company's stored row as the editor shows it (hidden, with no right to write), then the
+// editor's own checks and the save's, all in one transaction rolled back: what the save would
+// refuse, with the setting or page the refusal points at.
+std::optional<RecusaDaEmpresa> VerificaEmpresa(TF_ParametrosVendaDetalhe& e, Query& linhas,
+                                               Query* observacao, int empresa) {
+  if (!linhas.Locate(kCodigoEmpresa, {erp::db::Value(empresa)})) return std::nullopt;
+  e.MainTable = &linhas;
+  e.NO_Insert = e.NO_Update = e.NO_Delete = true;
+  QWidget* paginaAntes = nullptr;
+  const auto fecha = [&] {
+    if (linhas.IsEditing()) linhas.Cancel();
+    e.FormClose();
+    // The hidden controls stop following the browse list until the next company is shown.
+    e.dsMainTable.SetDataSet(nullptr);
+  };
+  linhas.Edit();
+  erp::parameters::RecusaSemGravar r;
+  try {
+    r = erp::parameters::ValidaSemGravar(linhas, e, observacao, [&] {
+      e.FormShow();
+      paginaAntes = e.PageControl1 ? e.PageControl1->currentWidget() : nullptr;
+      e.ChecagensDeGravacao();
+    });
+  } catch (...) {
+    fecha();
+    throw;
+  }
+  QWidget* pagina = e.PageControl1 ? e.PageControl1->currentWidget() : nullptr;
+  fecha();
+  if (!r.recusada) return std::nullopt;
+  RecusaDaEmpresa out;
+  out.mensagem = r.mensagem;
+  const auto& indice = erp::parameters::IndiceParametros::Editor();
+  if (const auto* p = r.controle.isEmpty() ? nullptr : indice.DoAlvo(r.controle)) {
+    out.aba = p->pagina.isEmpty()
+                  ? p->abaLegenda
+                  : p->abaLegenda + erp::parameters::kSeparadorLugar.toString() + p->pagina;
+    out.parametro = p->legenda;
+    out.alvo = p->alvo;
+  } else if (QWidget* w = e.Controle(r.controle)) {
+    out.aba = AbasAte(w);
+    out.alvo = r.controle;
+  } else if (pagina && pagina != paginaAntes) {
+    // A refusal without a control of its own brought the page it is about to the front.
+    QWidget* aberta = pagina;
+    while (auto* dentro = aberta->findChild<QTabWidget*>()) {
+      if (!dentro->currentWidget()) break;
+      aberta = dentro->currentWidget();
+    }
+    out.aba = AbasAte(aberta->findChild<QWidget*>());
+    out.alvo = aberta->objectName();
+  }
+  return out;
+}
+
+}  // namespace
+
+void TF_ParametrosVenda::btnVerificaEmpresasClick() {
+  std::vector<EmpresaAVerificar> empresas;
+  const erp::db::Value atual = MainTable.Active() && !MainTable.IsEmpty()
+                                   ? MainTable.FieldByName(kCodigoEmpresa).AsValue()
+                                   : erp::db::Value();
+  if (MainTable.Active()) {
+    for (MainTable.First(); !MainTable.Eof(); MainTable.Next()) {
+      empresas.push_back({static_cast<int>(MainTable.FieldByName(kCodigoEmpresa).AsInteger()),
+                          MainTable.FieldByName(kRazaoSocial).AsString()});
+    }
+  }
+  if (empresas.empty()) {
+    erp::ui::Messages().Information(QStringLiteral("Não há empresas com parâmetros a verificar."));
+    return;
+  }
+  // One hidden editor checks every company; it goes before an editor is opened for the user.
+  std::unique_ptr<TF_ParametrosVendaDetalhe> verificador;
+  TF_ParametrosVendaDetalheVerificaEmpresas dialogo(this);
+  dialogo.DefineEmpresas(std::move(empresas));
+  dialogo.Verifica = [this, &verificador](int empresa) {
+    if (!verificador) {
+      verificador = std::make_unique<TF_ParametrosVendaDetalhe>(this);
+      verificador->Q_ObservacaoBloqueioDevolucao = &Q_ObservacaoBloqueioDevolucao;
+    }
+    return VerificaEmpresa(*verificador, MainTable, &Q_ObservacaoBloqueioDevolucao, empresa);
+  };
+  dialogo.AbreEditor = [this, &verificador](int empresa, const QString& alvo) {
+    verificador.reset();
+    AbreEditorNoParametro(empresa, alvo);
+  };
+  erp::ui::ShowModal(dialogo);
+  verificador.reset();
+  if (!atual.IsNull()) MainTable.Locate(kCodigoEmpresa, {atual});
 }

@@ -44,6 +44,10 @@ class TF_ParametrosVenda : public TCF_EntryGridXE {
   // either company at that setting.
   void btnComparaClick();
   QToolButton* btnCompara = nullptr;
+  // "Verificar Empresas": every listed company's stored row checked as its save would check it,
+  // with nothing stored; the companies it would refuse are listed and open in the editor.
+  void btnVerificaEmpresasClick();
+  QToolButton* btnVerificaEmpresas = nullptr;
   // The editor on the company's row (Alter), showing and focusing the setting (control or grid
   // row name) once it is shown.
   void AbreEditorNoParametro(int empresa, const QString& alvo);

@@ -31,6 +31,7 @@
 #include "platform/db/PtBr.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/Formats.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/PropertyGrid.h"
@@ -208,6 +209,10 @@ void FerramentasParametros::Historico(const QString& alvo) {
   const QString empresa = linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
   const LeDescricao descricao = DescricaoPelaTabela(*conexao);
   TF_ParametrosVendaDetalheHistoricoParametro dialogo(&editor_);
+  // Restoring is changing the row: offered only to a user who may.
+  if (!editor_.NO_Update) {
+    dialogo.Restaura = [this, p](const erp::db::Value& v) { return Restaura(*p, v); };
+  }
   dialogo.Mostra(*conexao, empresa, p->coluna, p->legenda,
                  [&](const erp::db::Value& v) { return TextoDoValor(*p, v, descricao); });
 }
@@ -388,22 +393,77 @@ void FerramentasParametros::Importa() {
   TF_ParametrosVendaDetalheImportaParametros dialogo(&editor_);
   dialogo.Mostra(arquivo, mostradas, recusadas + lida.ignoradas);
   if (!dialogo.Aplicar()) return;
-  for (const auto& [p, valor, numero] : mudam) {
-    linha->FieldByName(p->coluna).SetValue(valor);
-    if (p->forma == FormaValor::Referencia && !p->colunaDescricao.isEmpty()) {
-      if (erp::db::Field* d = linha->FindField(p->colunaDescricao)) {
-        const QString texto = valor.IsNull() ? QString() : descricao(*p, valor);
-        d->SetValue(texto.isEmpty() ? erp::db::Value() : erp::db::Value(texto));
-      }
-    }
-    if (p->controle && p->controle->kind == ControlKind::MaskedTimeEdit) {
-      if (erp::db::Field* texto = linha->FindField(p->controle->column.toString())) {
-        const QString mostrado = TextoDoValor(*p, valor);
-        texto->SetValue(mostrado.isEmpty() ? erp::db::Value() : erp::db::Value(mostrado));
-      }
+  for (const auto& [p, valor, numero] : mudam) PoeNaLinha(*p, valor, descricao);
+  editor_.Regras().RunAll();
+}
+
+void FerramentasParametros::PoeNaLinha(const Parametro& p, const erp::db::Value& valor,
+                                       const LeDescricao& descricao) {
+  erp::db::Query* linha = editor_.MainTable;
+  linha->FieldByName(p.coluna).SetValue(valor);
+  if (p.forma == FormaValor::Referencia && !p.colunaDescricao.isEmpty()) {
+    if (erp::db::Field* d = linha->FindField(p.colunaDescricao)) {
+      const QString texto = valor.IsNull() ? QString() : descricao(p, valor);
+      d->SetValue(texto.isEmpty() ? erp::db::Value() : erp::db::Value(texto));
     }
   }
+  if (p.controle && p.controle->kind == ControlKind::MaskedTimeEdit) {
+    if (erp::db::Field* texto = linha->FindField(p.controle->column.toString())) {
+      const QString mostrado = TextoDoValor(p, valor);
+      texto->SetValue(mostrado.isEmpty() ? erp::db::Value() : erp::db::Value(mostrado));
+    }
+  }
+}
+
+bool FerramentasParametros::Restaura(const Parametro& p, const erp::db::Value& bruto) {
+  erp::db::Query* linha = editor_.MainTable;
+  if (editor_.NO_Update || !linha || !linha->IsEditing() || !p.catalogo) return false;
+  // The log keeps the value as stored text: read back as the column holds it.
+  erp::db::Value valor;
+  const QString texto = bruto.AsString().trimmed();
+  bool lido = true;
+  if (!bruto.IsNull() && p.catalogo->valueType == ValueType::Number) {
+    double d = 0;
+    lido = erp::ui::ReadNumberText(texto, erp::ui::NumberNotation::DecimalPoint, &d);
+    valor = erp::db::Value(d);
+  } else if (!bruto.IsNull() && p.catalogo->valueType == ValueType::DateTime) {
+    const QDateTime dt = erp::db::FromIsoText(texto);
+    lido = dt.isValid();
+    valor = erp::db::Value(dt);
+  } else {
+    valor = bruto;
+  }
+  if (!lido) {
+    erp::ui::Messages().Warning(
+        QStringLiteral("O valor \"%1\" do histórico não pode ser lido para %2.")
+            .arg(bruto.AsString(), p.legenda));
+    return false;
+  }
+  // What the user could not type into now (a rule of the tab locked it), the history does not
+  // put there either.
+  QWidget* w = editor_.Controle(p.alvo);
+  bool bloqueado = w && !w->isEnabled();
+  if (p.linhaGrade) {
+    if (auto* grade = editor_.ControleAs<erp::ui::PropertyGrid>(p.linhaGrade->grid.toString())) {
+      bloqueado = grade->IsRowLocked(p.alvo);
+    }
+  }
+  if (bloqueado) {
+    erp::ui::Messages().Warning(
+        QStringLiteral("%1: o parâmetro está bloqueado pelas outras configurações da aba \"%2\"; "
+                       "o valor não foi restaurado.")
+            .arg(p.legenda, p.abaLegenda));
+    return false;
+  }
+  const QString recusa = editor_.Verificacao().RecusaComLegenda(p.coluna, valor);
+  if (!recusa.isEmpty()) {
+    erp::ui::Messages().Warning(recusa);
+    return false;
+  }
+  PoeNaLinha(p, valor, DescricaoPelaTabela(*linha->GetConnection()));
   editor_.Regras().RunAll();
+  editor_.MostraControle(p.alvo);
+  return true;
 }
 
 void FerramentasParametros::CopiaDeEmpresa() {

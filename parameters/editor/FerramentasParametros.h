@@ -19,6 +19,10 @@ class QToolButton;
 class QWidget;
 class TF_ParametrosVendaDetalhe;
 
+namespace erp::db {
+class Value;
+}
+
 namespace erp::parameters {
 
 struct Parametro;
@@ -74,6 +78,12 @@ class FerramentasParametros : public QObject {
 
  private:
   QString AlvoEm(QWidget* w, const QPoint& pos) const;
+  // Sets the setting's column (and the description or typed text beside it) in the row.
+  void PoeNaLinha(const Parametro& p, const erp::db::Value& valor,
+                  const std::function<QString(const Parametro&, const erp::db::Value&)>& descricao);
+  // "Restaurar Valor": the logged value, held to the setting's rule and its tab's locks, put into
+  // the row being edited as typing would; false, after saying why, when it is not.
+  bool Restaura(const Parametro& p, const erp::db::Value& bruto);
   TF_ParametrosVendaDetalhe& editor_;
   QString ultimaProcura_;
 };

@@ -123,6 +123,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void GravaNaTransacao() override;
   void GravaDesfeita() override;
   void GravaConcluida() override;
+  // The save's own checks before anything is posted (Grava runs them first); also run, on a row
+  // the editor shows but does not store, by "Verificar Empresas".
+  void ChecagensDeGravacao();
 
  private:
   erp::db::Query* Observacao() const;
@@ -151,7 +154,6 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE, public EditorAccess {
   void AbreEmpresasELayouts();
   void LePlanoContasUnificado();
   void LeEnderecamentoCamara();
-  void ChecagensDeGravacao();
   // The row's values as the show left them, for the save's last check of what changed since.
   void GuardaValoresMostrados();
   std::map<QString, erp::db::Value> mostrados_;

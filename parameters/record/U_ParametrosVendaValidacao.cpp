@@ -21,6 +21,7 @@
 #include "parameters/record/checks/RecepcaoProdutos.h"
 #include "parameters/record/checks/Registro.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageService.h"
 
 using erp::db::Connection;
@@ -85,6 +86,10 @@ void RegistroEmGravacao::RecusaAviso(const QString& texto, const QString& foco) 
 }
 
 void RegistroEmGravacao::Foca(const QString& controle) const {
+  if (Aponta) {
+    Aponta(controle);
+    return;
+  }
   QWidget* w = Editor.Controle(controle);
   if (PodeFocar(w)) w->setFocus(Qt::OtherFocusReason);
 }
@@ -251,6 +256,69 @@ std::span<const PassoDaGravacao> PassosDaGravacao() {
 void ValidaParametros(Query& mainTable, EditorAccess& editor, Query* observacaoBloqueio) {
   const RegistroEmGravacao r(mainTable, editor, observacaoBloqueio);
   for (const PassoDaGravacao& passo : kPassos) passo.executa(r);
+}
+
+namespace {
+
+// The editor as the checks see it, but the move to a control is noted as well (the editor is not
+// on screen, so nothing would take the focus).
+class EditorApontado : public EditorAccess {
+ public:
+  EditorApontado(EditorAccess& editor, QString& controle) : editor_(editor), controle_(controle) {}
+  QWidget* Controle(const QString& name) const override { return editor_.Controle(name); }
+  void MostraControle(const QString& name) override {
+    controle_ = name;
+    editor_.MostraControle(name);
+  }
+  Query* Consulta(const QString& name) override { return editor_.Consulta(name); }
+  int PlanoContasUnificado() const override { return editor_.PlanoContasUnificado(); }
+  void verifica_conta_contabil(double codigoEmpenho) override {
+    editor_.verifica_conta_contabil(codigoEmpenho);
+  }
+  QString RecusaDaColuna(const QString& coluna, const Value& valor, QString* alvo) override {
+    return editor_.RecusaDaColuna(coluna, valor, alvo);
+  }
+  bool ExisteInconsistenciaNumeroTabela(bool descentralizada, double codigoEmpresa) override {
+    return editor_.ExisteInconsistenciaNumeroTabela(descentralizada, codigoEmpresa);
+  }
+
+ private:
+  EditorAccess& editor_;
+  QString& controle_;
+};
+
+}  // namespace
+
+RecusaSemGravar ValidaSemGravar(Query& mainTable, EditorAccess& editor, Query* observacaoBloqueio,
+                                const std::function<void()>& antes) {
+  RecusaSemGravar out;
+  EditorApontado apontado(editor, out.controle);
+  RegistroEmGravacao r(mainTable, apontado, observacaoBloqueio);
+  r.Aponta = [&out](const QString& controle) { out.controle = controle; };
+  Connection& conexao = r.Conexao();
+  if (conexao.InTransaction()) {
+    throw erp::db::StateError(
+        QStringLiteral("A verificação dos parâmetros não pode correr dentro de outra transação."));
+  }
+  // Every message a check shows is kept here instead of a box per row.
+  erp::ui::ScriptedMessages mensagens;
+  erp::db::ScopedTransaction transacao(conexao);
+  try {
+    if (antes) antes();
+    for (const PassoDaGravacao& passo : kPassos) {
+      if (passo.efeito != EfeitoDoPasso::Jobs) passo.executa(r);
+    }
+  } catch (const erp::db::SilentAbort&) {
+    out.recusada = true;
+  } catch (const erp::db::Error& e) {
+    out.recusada = true;
+    out.mensagem = e.Message();
+  }
+  transacao.Rollback();
+  if (out.recusada && out.mensagem.isEmpty() && !mensagens.Shown().empty()) {
+    out.mensagem = mensagens.Shown().back().text;
+  }
+  return out;
 }
 
 }  // namespace erp::parameters

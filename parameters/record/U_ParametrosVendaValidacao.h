@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -66,6 +67,9 @@ class RegistroEmGravacao {
   erp::db::Query& MainTable;
   EditorAccess& Editor;
   erp::db::Query* ObservacaoBloqueio;
+  // Set while a row is checked without being stored: the control a refusal would focus is handed
+  // here instead of being focused (the editor is not on screen then).
+  std::function<void(const QString& controle)> Aponta;
 };
 
 // The billing method is "M" when the configuration says so ("METODO_M").
@@ -96,5 +100,23 @@ std::span<const PassoDaGravacao> PassosDaGravacao();
 // Q_ObservacaoBloqueioDevolucao (the observation of the automatic blocking of returned labels).
 void ValidaParametros(erp::db::Query& mainTable, EditorAccess& editor,
                       erp::db::Query* observacaoBloqueio);
+
+// What checking a row without storing it found.
+struct RecusaSemGravar {
+  bool recusada = false;
+  QString mensagem;  // the last message the checks showed (the refusal's own)
+  QString controle;  // the control or grid row the refusal moves to; empty when it names none
+};
+
+// The save's checks of the row as it stands, without storing anything and without touching a
+// job: `antes` (what must run first under the same transaction and capture, when given: the
+// editor's show of the row and its own checks before a post), then every step of
+// ValidaParametros but those marked Jobs. Runs in a transaction of its own, rolled back before it
+// returns, whatever a step sent; the message boxes are kept, not shown. A database error is a
+// refusal with its message. Refused when a transaction is already open (it could not be undone
+// alone).
+RecusaSemGravar ValidaSemGravar(erp::db::Query& mainTable, EditorAccess& editor,
+                                erp::db::Query* observacaoBloqueio,
+                                const std::function<void()>& antes = {});
 
 }  // namespace erp::parameters
