@@ -4,7 +4,8 @@
 # frame pointers kept for whole stacks, the first report stops the test that made it and fails
 # the run. Every program and shared library of this folder is linked with the sanitizers,
 # libParametrosVenda.so and the small hosts that load it with dlopen included, so the sanitizer
-# runtime is loaded first and the module is checked like the rest. Leaks are not checked: the
+# runtime is loaded first and the module is checked like the rest; the screenshot and gallery
+# tools are built too (ERP_BUILD_TOOLS), so that they keep compiling. Leaks are not checked: the
 # window system's libraries keep process-lifetime allocations. Extra arguments go to CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,10 +17,13 @@ if [ ! -f "$build/build.ninja" ]; then
   flags="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined"
   flags+=" -fno-omit-frame-pointer -Wno-maybe-uninitialized"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DERP_WERROR=ON \
-    -DERP_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
+    -DERP_BUILD_BENCH=OFF -DERP_BUILD_TOOLS=ON -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 fi
+# The screenshot and gallery tools are built here too, so that they keep compiling (a folder
+# configured before the option existed gets it turned on).
+grep -q '^ERP_BUILD_TOOLS:BOOL=ON$' "$build/CMakeCache.txt" || cmake -DERP_BUILD_TOOLS=ON "$build" >/dev/null
 jobs=()
 [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || jobs=(--parallel "$CMAKE_BUILD_PARALLEL_LEVEL")
 cmake --build "$build" "${jobs[@]}"

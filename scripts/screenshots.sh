@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ERP_BUILD_DIR:-$root/build}
 out=$root/docs/screenshots
-bash "$root/scripts/build.sh" --target erp_gallery
+ERP_BUILD_TOOLS=ON bash "$root/scripts/build.sh" --target erp_gallery
 mkdir -p "$out"
 rm -f "$out"/gallery-*.png "$out"/pesquisa.png
 QT_QPA_PLATFORM=offscreen "$build/tools/gallery/erp_gallery" --screenshot "$out"

@@ -4,7 +4,9 @@
 # under AddressSanitizer and UBSan in build-asan/ and runs every CTest test there, so that a
 # memory error or undefined behaviour in any test fails the run. The suite runs once, in the
 # sanitizer build; in build/ only the program (host, module, erpdb) is built, with its warnings
-# checked optimised: the tests are compiled, warnings as errors too, in the sanitizer build.
+# checked optimised: the tests are compiled, warnings as errors too, in the sanitizer build,
+# and so are the screenshot and gallery tools (ERP_BUILD_TOOLS=ON there), so that they keep
+# compiling although no ordinary build makes them.
 # Extra arguments go to CTest. CMAKE_BUILD_PARALLEL_LEVEL caps the compile jobs of both builds and
 # the tests run at once (CTEST_PARALLEL_LEVEL, when set, the tests alone).
 set -euo pipefail

@@ -37,6 +37,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
 #include "platform/sql/Translator.h"
+#include "platform/ui/TabSeparated.h"
 
 namespace {
 
@@ -103,16 +104,6 @@ QString ReadOneLineStdin() {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return QString::fromStdString(line);
-}
-
-// A cell of the output: tabs and line breaks inside values would break the table.
-QString Cell(const erp::db::Value& v) {
-  QString s = v.AsString();
-  s.replace(u'\\', QStringLiteral("\\\\"));
-  s.replace(u'\t', QStringLiteral("\\t"));
-  s.replace(u'\n', QStringLiteral("\\n"));
-  s.replace(u'\r', QStringLiteral("\\r"));
-  return s;
 }
 
 // Whether the statement returns rows (a query), judged from its translated text.
@@ -200,7 +191,8 @@ int RunSql(const QString& file, const QString& user) {
     std::vector<erp::db::Value> row;
     while (cursor->Next(row)) {
       QStringList cells;
-      for (const auto& v : row) cells << Cell(v);
+      // Tabs and line breaks inside values would break the table.
+      for (const auto& v : row) cells << erp::ui::EscapeTabField(v.AsString());
       out << cells.join(u'\t') << '\n';
     }
   } else {
