@@ -440,6 +440,7 @@ bool AlteravelEmVarias(const Parametro& p) {
   switch (p.controle->kind) {
     case ControlKind::NumericEdit:
     case ControlKind::TextEdit:
+    case ControlKind::MaskedTimeEdit:
     case ControlKind::TimeEdit:
     case ControlKind::DateEdit:
     case ControlKind::SpinEdit:
@@ -454,14 +455,19 @@ bool AlteravelEmVarias(const Parametro& p) {
 }
 
 // While a company is stored, what the editor and its save would show the user is kept for the
-// result instead: a warning or error is the refusal's text, and a question (a job at another
-// time, …) refuses the company with its own text rather than being answered for the user.
-// Questions asked while the editor closes after a refusal (discard the changes?) are answered No.
+// result instead: a warning or error is the refusal's text. A question of the save (a job at
+// another time, …) is put to the user the first time it comes up in the run, and the answer holds
+// for the same question in the companies after it; No refuses the company with the question's
+// text. Questions asked while the editor closes after a refusal (keep the changes?) are answered
+// No.
 class RespostasDaGravacao : public erp::ui::ScriptedMessages {
  public:
+  RespostasDaGravacao(erp::ui::MessageService& usuario, std::map<QString, erp::ui::Answer>& dadas)
+      : usuario_(usuario), dadas_(dadas) {}
   using MessageService::Show;
   erp::ui::Answer Show(erp::ui::MessageKind kind, erp::ui::MessageButtons buttons,
-                       const QString& text, const QString&, const QString&) override {
+                       const QString& text, const QString& caption,
+                       const QString& details) override {
     if (buttons == erp::ui::MessageButtons::Ok) {
       if (kind == erp::ui::MessageKind::Error || kind == erp::ui::MessageKind::Warning) {
         recusa = text;
@@ -469,12 +475,24 @@ class RespostasDaGravacao : public erp::ui::ScriptedMessages {
       return erp::ui::Answer::Ok;
     }
     if (fechando) return erp::ui::Answer::No;
-    pergunta = text;
-    erp::db::Abort();
+    auto at = dadas_.find(text);
+    if (at == dadas_.end()) {
+      const erp::ui::Answer resposta = usuario_.Show(
+          kind, buttons,
+          text + QStringLiteral("\n\nA resposta vale para as demais empresas desta alteração."),
+          caption, details);
+      at = dadas_.emplace(text, resposta).first;
+    }
+    if (at->second != erp::ui::Answer::Yes) pergunta = text;
+    return at->second;
   }
   QString recusa;
   QString pergunta;
   bool fechando = false;
+
+ private:
+  erp::ui::MessageService& usuario_;
+  std::map<QString, erp::ui::Answer>& dadas_;
 };
 
 // The value's control in the dialog: made by the editor's maker of its kind, bound to a copy of
@@ -611,6 +629,10 @@ void TF_ParametrosVenda::btnAlteraVariasClick() {
     const auto at = controles.find(alvo);
     if (at == controles.end()) return {};
     at->second.binding->RunExit();  // the control's own check
+    // A masked time keeps the time typed in its text until the save derives the stored time.
+    if (at->second.parametro->controle->kind == ControlKind::MaskedTimeEdit) {
+      return valores.FieldByName(at->second.binding->FieldName()).AsString();
+    }
     return erp::parameters::TextoNaLinha(*at->second.parametro, valores);
   };
   dialogo.ValorNaEmpresa = [&, linha = std::make_shared<Query>(conexao)](
@@ -629,7 +651,9 @@ void TF_ParametrosVenda::btnAlteraVariasClick() {
   // One hidden editor for the whole run: each company is opened in it, given the values as the
   // user would give them, and stored by its own save.
   std::unique_ptr<EditorDaOperacao> editor;
+  std::map<QString, erp::ui::Answer> respostasDadas;
   dialogo.InicioDaAplicacao = [&] {
+    respostasDadas.clear();
     editor = std::make_unique<EditorDaOperacao>(F_ParametrosVendaDetalhe, nullptr,
                                                 &Q_ObservacaoBloqueioDevolucao);
     TF_ParametrosVendaDetalhe& e = **editor;
@@ -652,7 +676,7 @@ void TF_ParametrosVenda::btnAlteraVariasClick() {
       r.mensagem = QStringLiteral("A empresa %1 não tem parâmetros.").arg(empresa);
       return r;
     }
-    RespostasDaGravacao respostas;
+    RespostasDaGravacao respostas(erp::ui::Messages(), respostasDadas);
     try {
       e.Altera();
       e.show();
@@ -670,10 +694,16 @@ void TF_ParametrosVenda::btnAlteraVariasClick() {
       // A value another setting of the row changed on its way in is not what the user chose.
       for (const QString& alvo : alvos) {
         if (!r.mensagem.isEmpty()) break;
-        const Parametro& p = *controles.at(alvo).parametro;
-        const erp::db::Value escolhido = valores.FieldByName(p.coluna).AsValue();
-        const erp::db::Value ficou = MainTable.FieldByName(p.coluna).AsValue();
-        if (!erp::parameters::MesmoValor(p, escolhido, ficou)) {
+        const ControleDoValor& c = controles.at(alvo);
+        const Parametro& p = *c.parametro;
+        // The column the control writes (a masked time writes its text; the save derives the
+        // stored time from it).
+        const QString coluna = c.binding->FieldName();
+        const erp::db::Value escolhido = valores.FieldByName(coluna).AsValue();
+        const erp::db::Value ficou = MainTable.FieldByName(coluna).AsValue();
+        const bool mesmo = coluna == p.coluna ? erp::parameters::MesmoValor(p, escolhido, ficou)
+                                              : erp::parameters::MesmoValor(escolhido, ficou);
+        if (!mesmo) {
           r.mensagem = QStringLiteral(
                            "\"%1\" não fica com o valor escolhido nesta empresa: outro parâmetro "
                            "da aba %2 o altera.")

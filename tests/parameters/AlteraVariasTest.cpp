@@ -104,6 +104,8 @@ class AlteraVariasTest : public ::testing::Test, public TelaParametros {
     return out;
   }
 
+  QStringList situacoes;  // "Gravada"/"Recusada" and the message of each company of the last run
+
   int LogDoUsuario(int empresa) {
     return Conta(QStringLiteral("SELECT COUNT(*) FROM VORTA.PARAMETRO_LOG WHERE NOME_CAMPO = "
                                 "'DIAS_DATA_ROMANEIO' AND USUARIO = USER AND CHAVE_TABELA = "
@@ -176,6 +178,66 @@ TEST_F(AlteraVariasTest, EachCompanyIsStoredOrRefusedByTheEditorsWholeSave) {
     // Each stored change is in the change log as the user's own.
     EXPECT_EQ(LogDoUsuario(1) - logAntes, c.mensagem123.isEmpty() ? 1 : 0);
     EXPECT_EQ(LogDoUsuario(4), 0);
+  }
+}
+
+// A shared job's time given to two companies: the save's question about the job at the other
+// time is put to the user once for the run, and the answer holds for every company. Yes stores
+// the new time (the job follows, one for both); No refuses each company with the question.
+TEST_F(AlteraVariasTest, TheSavesQuestionIsAskedOnceAndItsAnswerHoldsForTheRun) {
+  // Companies 1 and 2 cancel their orders at 06:00; no other company does.
+  module.Exec(QStringLiteral(
+      "UPDATE VORTA_VEN.PARAMETROS SET CANCELAR_AUT_PEDIDOS = CASE WHEN CODIGO_EMPRESA IN (1, 2) "
+      "THEN 1 ELSE 0 END, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25"));
+  screen->btnLocalizaClick();
+  const auto horario = [&](const QString& hora) {
+    return Abre([&](AlteraVarias& d) {
+      Escolhe(d, QStringLiteral("HR_EXECUCAO_JOB_CANCEL_PEDIDO"),
+              QStringLiteral("Horário da Execução"), hora);
+      Marca(d, {1, 2});
+      d.B_Aplicar->click();
+      situacoes.clear();
+      for (const auto& r : Resultado(d)) situacoes << std::get<1>(r) + u' ' + std::get<3>(r);
+    });
+  };
+  const QString pergunta = QStringLiteral(
+      "Atenção! Já existe um outro JOB cadastrado no horário: 06:00  , desejá realmente alterar o "
+      "horário do JOB?");
+
+  struct Case {
+    const char* name;
+    erp::ui::Answer resposta;
+    QStringList situacoes;
+    double hora;
+  };
+  const Case cases[] = {
+      {"No",
+       erp::ui::Answer::No,
+       {QStringLiteral("Recusada ") + pergunta, QStringLiteral("Recusada ") + pergunta},
+       6 / 24.0},
+      {"Yes",
+       erp::ui::Answer::Yes,
+       {QStringLiteral("Gravada "), QStringLiteral("Gravada ")},
+       8 / 24.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.Clear();
+    messages.Answers({c.resposta});
+    ASSERT_TRUE(horario(QStringLiteral("08:00")));
+    EXPECT_EQ(situacoes, c.situacoes);
+    EXPECT_EQ(messages.Texts(erp::ui::MessageKind::Question),
+              std::vector<QString>{pergunta +
+                                   QStringLiteral("\n\nA resposta vale para as demais empresas "
+                                                  "desta alteração.")});
+    // One job for both, whichever answer.
+    EXPECT_EQ(Gravado(1, QStringLiteral("NUMERO_JOB_CANCEL_PEDIDO")),
+              Gravado(2, QStringLiteral("NUMERO_JOB_CANCEL_PEDIDO")));
+    for (int empresa : {1, 2}) {
+      EXPECT_NEAR(Coluna(empresa, QStringLiteral("HR_EXECUCAO_JOB_CANCEL_PEDIDO")).AsFloat(),
+                  c.hora, 1e-9)
+          << empresa;
+    }
   }
 }
 
