@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <QRadioButton>
 #include "parameters/dialogs/U_ParametrosVendaDetalheAlteraVarias.h"
 #include "parameters/editor/IndiceParametros.h"
+
 #include "platform/ui/EditBinding.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TelaParametros.h"
 
 namespace {
@@ -61,19 +64,29 @@ class AlteraVariasTest : public ::testing::Test, public TelaParametros {
   // the control made for it.
   static void Escolhe(AlteraVarias& d, const QString& texto, const QString& legenda,
                       const QString& valor) {
+    QWidget* controle = Adiciona(d, texto, legenda);
+    auto* edit = qobject_cast<QLineEdit*>(controle);
+    ASSERT_NE(edit, nullptr);
+    auto* binding = erp::ui::EditBinding::Of(edit);
+    ASSERT_NE(binding, nullptr);
+    binding->SetText(valor);
+  }
+  // Finds the setting by `texto` and adds the one whose caption is `legenda`; returns its
+  // control.
+  static QWidget* Adiciona(AlteraVarias& d, const QString& texto, const QString& legenda) {
     d.edtProcura->setText(texto);
     for (int i = 0; i < d.grdParametros->topLevelItemCount(); ++i) {
       if (d.grdParametros->topLevelItem(i)->text(2) == legenda) {
         d.grdParametros->setCurrentItem(d.grdParametros->topLevelItem(i));
       }
     }
-    ASSERT_EQ(d.grdParametros->currentItem()->text(2), legenda);
+    EXPECT_EQ(d.grdParametros->currentItem()->text(2), legenda);
+    const std::size_t antes = d.Escolhidos().size();
     d.B_Adicionar->click();
-    auto* edit = d.pnlValores->findChildren<QLineEdit*>().value(0);
-    ASSERT_NE(edit, nullptr);
-    auto* binding = erp::ui::EditBinding::Of(edit);
-    ASSERT_NE(binding, nullptr);
-    binding->SetText(valor);
+    EXPECT_EQ(d.Escolhidos().size(), antes + 1);
+    return d.Escolhidos().empty()
+               ? nullptr
+               : d.findChild<QWidget*>(d.Escolhidos().back(), Qt::FindChildrenRecursively);
   }
 
   static void Marca(AlteraVarias& d, const std::vector<int>& empresas) {
@@ -150,6 +163,7 @@ TEST_F(AlteraVariasTest, EachCompanyIsStoredOrRefusedByTheEditorsWholeSave) {
       d.chkTodas->click();
       EXPECT_EQ(d.EmpresasMarcadas(), (std::vector<int>{1, 2, 3, 4}));
       ASSERT_TRUE(d.Visualiza());
+      EXPECT_EQ(erp::test::LayoutFaults(&d), QStringList());
       ASSERT_EQ(d.grdPrevia->topLevelItemCount(), 4);
       EXPECT_EQ(d.grdPrevia->topLevelItem(0)->text(2), QStringLiteral("3"));
       EXPECT_EQ(d.grdPrevia->topLevelItem(0)->text(3), c.valor);
@@ -179,6 +193,44 @@ TEST_F(AlteraVariasTest, EachCompanyIsStoredOrRefusedByTheEditorsWholeSave) {
     EXPECT_EQ(LogDoUsuario(1) - logAntes, c.mensagem123.isEmpty() ? 1 : 0);
     EXPECT_EQ(LogDoUsuario(4), 0);
   }
+}
+
+// Several settings at once, each entered in its own kind of control and put into the editor in
+// the order chosen: a tick that unlocks the days lets the days in, and a choice of a radio group
+// is stored as its item's value.
+TEST_F(AlteraVariasTest, SettingsOfSeveralKindsGoInInTheOrderChosen) {
+  ASSERT_TRUE(Abre([&](AlteraVarias& d) {
+    auto* caixa =
+        qobject_cast<QCheckBox*>(Adiciona(d, QStringLiteral("limitar data romaneio"),
+                                          QStringLiteral("Limitar Data do Romaneio até")));
+    ASSERT_NE(caixa, nullptr);
+    // The current company (1) has it ticked: cleared and ticked again, as the user would.
+    caixa->click();
+    caixa->click();
+    ASSERT_TRUE(caixa->isChecked());
+    Escolhe(d, QStringLiteral("DIAS_DATA_ROMANEIO"), QStringLiteral("Dias"), QStringLiteral("5"));
+    QWidget* grupo =
+        Adiciona(d, QStringLiteral("CONDICAO_DESCONTO"), QStringLiteral("Condição Desconto"));
+    ASSERT_NE(grupo, nullptr);
+    auto botoes = grupo->findChildren<QRadioButton*>();
+    ASSERT_EQ(botoes.size(), 2);
+    botoes[1]->click();  // "Por Cliente"
+    Marca(d, {4});
+    ASSERT_TRUE(d.Visualiza());
+    ASSERT_EQ(d.grdPrevia->topLevelItemCount(), 3);
+    EXPECT_EQ(d.grdPrevia->topLevelItem(0)->text(2), QStringLiteral("Não"));
+    EXPECT_EQ(d.grdPrevia->topLevelItem(0)->text(3), QStringLiteral("Sim"));
+    EXPECT_EQ(d.grdPrevia->topLevelItem(2)->text(3), QStringLiteral("Por Cliente"));
+    d.B_Aplicar->click();
+    const auto r = Resultado(d);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(std::get<1>(r[0]), QStringLiteral("Gravada")) << std::get<3>(r[0]).toStdString();
+  }));
+  EXPECT_EQ(Gravado(4, QStringLiteral("LIMITA_DATA_ROMANEIO")), QStringLiteral("1"));
+  EXPECT_EQ(Gravado(4, QStringLiteral("DIAS_DATA_ROMANEIO")), QStringLiteral("5"));
+  EXPECT_EQ(Gravado(4, QStringLiteral("CONDICAO_DESCONTO")), QStringLiteral("C"));
+  // The company the values were entered on is left as it was.
+  EXPECT_EQ(Gravado(1, QStringLiteral("DIAS_DATA_ROMANEIO")), QStringLiteral("3"));
 }
 
 // A shared job's time given to two companies: the save's question about the job at the other
