@@ -1,30 +1,38 @@
 #include "parameters/browse/U_ParametrosVenda.h"
 
-#include <QTimer>
-
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "globals/Global_Library.h"
 #include "parameters/browse/ParametrosConsulta.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheAlteraVarias.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheComparaEmpresas.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheVerificaEmpresas.h"
+#include "parameters/editor/EditorBuilder.h"
 #include "parameters/editor/IndiceParametros.h"
 #include "parameters/editor/U_ParametrosVendaDetalhe.h"
 #include "parameters/record/ParametrosCatalogo.h"
 #include "parameters/record/U_ParametrosVendaGravacao.h"
 #include "parameters/record/U_ParametrosVendaValidacao.h"
+#include "platform/ui/CheckBoxBinding.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatabaseMessages.h"
+#include "platform/ui/EditBinding.h"
 #include "platform/ui/EventLoopGuard.h"
+#include "platform/ui/MemoBinding.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/RadioGroupBinding.h"
 
 using erp::db::Field;
 using erp::db::Query;
@@ -148,6 +156,11 @@ TF_ParametrosVenda::TF_ParametrosVenda(erp::db::Connection* connection, QWidget*
       QStringLiteral("Verificar se a gravação aceitaria os parâmetros gravados de cada empresa"));
   connect(btnVerificaEmpresas, &QToolButton::clicked, this,
           erp::ui::GuardedSlot([this] { btnVerificaEmpresasClick(); }));
+  btnAlteraVarias =
+      AddToolButton(QStringLiteral("btnAlteraVarias"), QStringLiteral("Alterar &Várias"),
+                    QStringLiteral("Alterar parâmetros em várias empresas de uma vez"));
+  connect(btnAlteraVarias, &QToolButton::clicked, this,
+          erp::ui::GuardedSlot([this] { btnAlteraVariasClick(); }));
   connect(cxGrid1, &QAbstractItemView::doubleClicked, this,
           erp::ui::GuardedSlot([this] { btnAlteraClick(); }));
 
@@ -528,4 +541,322 @@ void TF_ParametrosVenda::btnVerificaEmpresasClick() {
   erp::ui::ShowModal(dialogo);
   verificador.reset();
   if (!atual.IsNull()) MainTable.Locate(kCodigoEmpresa, {atual});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changing settings in many companies
+
+namespace {
+
+using erp::parameters::ControlKind;
+using erp::parameters::Parametro;
+
+// The kinds whose value a user types, ticks or picks in one control of the editor.
+bool AlteravelEmVarias(const Parametro& p) {
+  if (!p.controle || p.coluna.isEmpty()) return false;
+  switch (p.controle->kind) {
+    case ControlKind::NumericEdit:
+    case ControlKind::TextEdit:
+    case ControlKind::MaskedTimeEdit:
+    case ControlKind::TimeEdit:
+    case ControlKind::DateEdit:
+    case ControlKind::SpinEdit:
+    case ControlKind::Memo:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioGroup:
+    case ControlKind::LookupCodeField:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While a company is stored, what the editor and its save would show the user is kept for the
+// result instead: a warning or error is the refusal's text. A question of the save (a job at
+// another time, …) is put to the user the first time it comes up in the run, and the answer holds
+// for the same question in the companies after it; No refuses the company with the question's
+// text. Questions asked while the editor closes after a refusal (keep the changes?) are answered
+// No.
+class RespostasDaGravacao : public erp::ui::ScriptedMessages {
+ public:
+  RespostasDaGravacao(erp::ui::MessageService& usuario, std::map<QString, erp::ui::Answer>& dadas)
+      : usuario_(usuario), dadas_(dadas) {}
+  using MessageService::Show;
+  erp::ui::Answer Show(erp::ui::MessageKind kind, erp::ui::MessageButtons buttons,
+                       const QString& text, const QString& caption,
+                       const QString& details) override {
+    if (buttons == erp::ui::MessageButtons::Ok) {
+      if (kind == erp::ui::MessageKind::Error || kind == erp::ui::MessageKind::Warning) {
+        recusa = text;
+      }
+      return erp::ui::Answer::Ok;
+    }
+    if (fechando) return erp::ui::Answer::No;
+    auto at = dadas_.find(text);
+    if (at == dadas_.end()) {
+      const erp::ui::Answer resposta = usuario_.Show(
+          kind, buttons,
+          text + QStringLiteral("\n\nA resposta vale para as demais empresas desta alteração."),
+          caption, details);
+      at = dadas_.emplace(text, resposta).first;
+    }
+    if (at->second != erp::ui::Answer::Yes) pergunta = text;
+    return at->second;
+  }
+  QString recusa;
+  QString pergunta;
+  bool fechando = false;
+
+ private:
+  erp::ui::MessageService& usuario_;
+  std::map<QString, erp::ui::Answer>& dadas_;
+};
+
+// The value's control in the dialog: made by the editor's maker of its kind, bound to a copy of
+// the current company's row that is never stored.
+struct ControleDoValor {
+  const Parametro* parametro = nullptr;
+  QWidget* controle = nullptr;
+  erp::ui::FieldBinding* binding = nullptr;
+};
+
+// Puts the value of the dialog's control into the editor's control as the user would: typed and
+// left, clicked or picked. Returns why the editor does not take it (empty when it does).
+QString TransfereValor(TF_ParametrosVendaDetalhe& e, const ControleDoValor& origem) {
+  const Parametro& p = *origem.parametro;
+  QWidget* alvo = e.Controle(p.alvo);
+  erp::ui::FieldBinding* destino = erp::ui::FieldBinding::Of(alvo);
+  if (!alvo || !destino) return QStringLiteral("O parâmetro não está no editor.");
+  e.MostraControle(p.alvo);
+  if (!alvo->isVisibleTo(&e) || !alvo->isEnabled() || destino->IsReadOnly()) {
+    return QStringLiteral(
+               "\"%1\" está bloqueado nesta empresa pelos outros parâmetros da aba %2; altere-o "
+               "no editor da empresa.")
+        .arg(p.legenda, p.abaLegenda);
+  }
+  if (auto* de = dynamic_cast<erp::ui::EditBinding*>(origem.binding)) {
+    auto* para = static_cast<erp::ui::EditBinding*>(destino);
+    para->SetText(de->Text());
+    para->RunExit();
+  } else if (auto* dm = dynamic_cast<erp::ui::MemoBinding*>(origem.binding)) {
+    auto* para = static_cast<erp::ui::MemoBinding*>(destino);
+    para->SetText(dm->Text());
+    para->RunExit();
+  } else if (auto* dc = dynamic_cast<erp::ui::CheckBoxBinding*>(origem.binding)) {
+    auto* para = static_cast<erp::ui::CheckBoxBinding*>(destino);
+    if (para->IsChecked() != dc->IsChecked()) para->Box()->click();
+  } else if (auto* dr = dynamic_cast<erp::ui::RadioGroupBinding*>(origem.binding)) {
+    auto* para = static_cast<erp::ui::RadioGroupBinding*>(destino);
+    const int item = dr->ItemIndex();
+    if (item >= 0 && para->ItemIndex() != item && para->Button(item)) para->Button(item)->click();
+  }
+  return {};
+}
+
+QString AbaAtual(const TF_ParametrosVendaDetalhe& e) {
+  if (!e.PageControl1 || e.PageControl1->currentIndex() < 0) return {};
+  return e.PageControl1->tabText(e.PageControl1->currentIndex()).remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+void TF_ParametrosVenda::btnAlteraVariasClick() {
+  erp::db::Connection* conexao = MainTable.GetConnection();
+  // The companies the user may change: those listed (permitted to the user), and none for a user
+  // whom the ERP denies changes.
+  {
+    TCF_DetailGridXE direitos;
+    direitos.LeDireitos(*conexao);
+    if (direitos.NO_Update) {
+      erp::ui::Messages().Warning(TCF_DetailGridXE::UpdateDeniedText());
+      return;
+    }
+  }
+  std::vector<EmpresaAlteravel> empresas;
+  {
+    Query lista(conexao);
+    lista.SetSQL(erp::parameters::ParametrosVendaListaSql());
+    lista.Open();
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+      empresas.push_back({static_cast<int>(lista.FieldByName(kCodigoEmpresa).AsInteger()),
+                          lista.FieldByName(kRazaoSocial).AsString()});
+    }
+  }
+  if (empresas.empty()) {
+    erp::ui::Messages().Information(QStringLiteral("Não há empresas com parâmetros para alterar."));
+    return;
+  }
+  const int atual = MainTable.Active() && !MainTable.IsEmpty()
+                        ? static_cast<int>(MainTable.FieldByName(kCodigoEmpresa).AsInteger())
+                        : empresas.front().codigo;
+
+  // The row the values are entered on: the current company's, read whole as the editor reads it,
+  // edited in memory and never stored.
+  Query valores(conexao);
+  valores.SetSQL(erp::parameters::ParametrosVendaLinhaSql());
+  valores.ParamByName(kCodigoEmpresa) = erp::db::Value(atual);
+  valores.Open();
+  valores.SetCachedUpdates(true);
+  valores.Edit();
+  erp::db::DataSource fonte;
+  fonte.SetDataSet(&valores);
+
+  const auto& indice = erp::parameters::IndiceParametros::Editor();
+  std::set<const Parametro*> alteraveis;
+  for (const Parametro* p : indice.Copiaveis()) {
+    if (AlteravelEmVarias(*p)) alteraveis.insert(p);
+  }
+  std::map<QString, ControleDoValor> controles;
+
+  TF_ParametrosVendaDetalheAlteraVarias dialogo(this);
+  erp::parameters::EditorBuilder construtor(&dialogo, &fonte);
+  dialogo.Procura = [&](const QString& texto) {
+    std::vector<ParametroAchado> achados;
+    for (const Parametro* p : indice.Procura(texto)) {
+      if (alteraveis.count(p)) {
+        achados.push_back({p->alvo, p->abaLegenda, p->pagina, p->legenda, {}, false});
+      }
+    }
+    return achados;
+  };
+  dialogo.CriaControle = [&](const QString& alvo, QWidget* dono) -> QWidget* {
+    const Parametro* p = indice.DoAlvo(alvo);
+    if (!p || !alteraveis.count(p)) return nullptr;
+    const erp::parameters::MadeControl feito =
+        erp::parameters::DefaultMaker(p->controle->kind)({*p->controle, dono, &fonte, construtor});
+    if (!feito.control || !feito.binding) {
+      delete feito.control;
+      return nullptr;
+    }
+    // A look-up's search needs the editor around it; here the code is typed, and the save checks
+    // it in each company.
+    if (p->controle->kind == ControlKind::LookupCodeField) {
+      for (auto* b : feito.control->findChildren<QAbstractButton*>()) b->setEnabled(false);
+    }
+    controles[alvo] = {p, feito.control, feito.binding};
+    return feito.control;
+  };
+  dialogo.LiberaControle = [&](const QString& alvo) {
+    const auto at = controles.find(alvo);
+    if (at == controles.end()) return;
+    erp::ui::ReleaseBindings(at->second.controle);
+    controles.erase(at);
+  };
+  dialogo.ValorEscolhido = [&](const QString& alvo) -> QString {
+    const auto at = controles.find(alvo);
+    if (at == controles.end()) return {};
+    at->second.binding->RunExit();  // the control's own check
+    // A masked time keeps the time typed in its text until the save derives the stored time.
+    if (at->second.parametro->controle->kind == ControlKind::MaskedTimeEdit) {
+      return valores.FieldByName(at->second.binding->FieldName()).AsString();
+    }
+    return erp::parameters::TextoNaLinha(*at->second.parametro, valores);
+  };
+  dialogo.ValorNaEmpresa = [&, linha = std::make_shared<Query>(conexao)](
+                               int empresa, const QString& alvo) -> QString {
+    const Parametro* p = indice.DoAlvo(alvo);
+    if (!p) return {};
+    if (!linha->Active() || linha->FieldByName(kCodigoEmpresa).AsInteger() != empresa) {
+      linha->Close();
+      linha->SetSQL(erp::parameters::ParametrosVendaLinhaSql());
+      linha->ParamByName(kCodigoEmpresa) = erp::db::Value(empresa);
+      linha->Open();
+    }
+    return linha->IsEmpty() ? QString() : erp::parameters::TextoNaLinha(*p, *linha);
+  };
+
+  // One hidden editor for the whole run: each company is opened in it, given the values as the
+  // user would give them, and stored by its own save.
+  std::unique_ptr<EditorDaOperacao> editor;
+  std::map<QString, erp::ui::Answer> respostasDadas;
+  dialogo.InicioDaAplicacao = [&] {
+    respostasDadas.clear();
+    editor = std::make_unique<EditorDaOperacao>(F_ParametrosVendaDetalhe, nullptr,
+                                                &Q_ObservacaoBloqueioDevolucao);
+    TF_ParametrosVendaDetalhe& e = **editor;
+    e.setAttribute(Qt::WA_DontShowOnScreen, true);
+    e.MainTable = &MainTable;
+    e.LeDireitos(*conexao);
+  };
+  dialogo.FimDaAplicacao = [&] {
+    editor.reset();
+    Reabre();
+  };
+  dialogo.Aplica = [&](int empresa, const std::vector<QString>& alvos) {
+    ResultadoEmpresa r;
+    TF_ParametrosVendaDetalhe& e = **editor;
+    if (e.NO_Update) {
+      r.mensagem = TCF_DetailGridXE::UpdateDeniedText();
+      return r;
+    }
+    if (!MainTable.Locate(kCodigoEmpresa, {erp::db::Value(empresa)})) {
+      r.mensagem = QStringLiteral("A empresa %1 não tem parâmetros.").arg(empresa);
+      return r;
+    }
+    RespostasDaGravacao respostas(erp::ui::Messages(), respostasDadas);
+    try {
+      e.Altera();
+      e.show();
+      for (const QString& alvo : alvos) {
+        const ControleDoValor& c = controles.at(alvo);
+        QString recusa = TransfereValor(e, c);
+        if (recusa.isEmpty() && !respostas.pergunta.isEmpty()) recusa = respostas.pergunta;
+        if (recusa.isEmpty() && !respostas.recusa.isEmpty()) recusa = respostas.recusa;
+        if (!recusa.isEmpty()) {
+          r.mensagem = recusa;
+          r.aba = c.parametro->abaLegenda;
+          break;
+        }
+      }
+      // A value another setting of the row changed on its way in is not what the user chose.
+      for (const QString& alvo : alvos) {
+        if (!r.mensagem.isEmpty()) break;
+        const ControleDoValor& c = controles.at(alvo);
+        const Parametro& p = *c.parametro;
+        // The column the control writes (a masked time writes its text; the save derives the
+        // stored time from it).
+        const QString coluna = c.binding->FieldName();
+        const erp::db::Value escolhido = valores.FieldByName(coluna).AsValue();
+        const erp::db::Value ficou = MainTable.FieldByName(coluna).AsValue();
+        const bool mesmo = coluna == p.coluna ? erp::parameters::MesmoValor(p, escolhido, ficou)
+                                              : erp::parameters::MesmoValor(escolhido, ficou);
+        if (!mesmo) {
+          r.mensagem = QStringLiteral(
+                           "\"%1\" não fica com o valor escolhido nesta empresa: outro parâmetro "
+                           "da aba %2 o altera.")
+                           .arg(p.legenda, p.abaLegenda);
+          r.aba = p.abaLegenda;
+        }
+      }
+      if (r.mensagem.isEmpty()) {
+        e.ExecutaOnExit();
+        e.Grava();
+        r.gravada = true;
+      }
+    } catch (const erp::db::SilentAbort&) {
+      r.mensagem = !respostas.pergunta.isEmpty() ? respostas.pergunta : respostas.recusa;
+      if (r.mensagem.isEmpty()) r.mensagem = QStringLiteral("A gravação foi recusada.");
+      r.aba = AbaAtual(e);
+    } catch (const erp::db::DatabaseError& x) {
+      r.mensagem = erp::ui::DatabaseErrorText(x);
+      r.aba = AbaAtual(e);
+    } catch (const erp::db::Error& x) {
+      r.mensagem = x.Message();
+      r.aba = AbaAtual(e);
+    }
+    // The editor closes; after a refusal what was put in is discarded.
+    respostas.fechando = true;
+    e.close();
+    if (MainTable.IsEditing()) MainTable.Cancel();
+    if (!r.gravada) MainTable.CancelUpdates();
+    return r;
+  };
+
+  dialogo.DefineEmpresas(empresas);
+  erp::ui::ShowModal(dialogo);
+  dialogo.LiberaControle = {};
+  for (auto& [alvo, c] : controles) erp::ui::ReleaseBindings(c.controle);
+  fonte.SetDataSet(nullptr);
+  valores.Cancel();
+  Reabre();
 }

@@ -51,6 +51,10 @@ class TF_ParametrosVenda : public TCF_EntryGridXE {
   // The editor on the company's row (Alter), showing and focusing the setting (control or grid
   // row name) once it is shown.
   void AbreEditorNoParametro(int empresa, const QString& alvo);
+  // "Alterar Várias": chosen settings given one value each and stored in many companies, each
+  // company through the editor's whole save.
+  void btnAlteraVariasClick();
+  QToolButton* btnAlteraVarias = nullptr;
 
   // Data-set events.
   void MainTableAfterOpen(erp::db::Query& dataSet);
