@@ -1,23 +1,30 @@
 #pragma once
-// The floor of a benchmark: the least the same work can cost, measured in the same program and run
-// as the benchmark itself. For the database that is the SQLite C API alone: the statement the
-// module sends, translated as the connection translates it, prepared once, then bound and stepped
-// to the end; anonymous blocks by the embedded database's own block runner. Each benchmark times
-// its iterations, times its floor the same number of times, and reports both medians and their
-// ratio as counters ("ours_ms", "floor_ms", "ratio").
+// The floor of a benchmark: the least any implementation must do for the same result, measured in
+// the same program and run as the benchmark itself, never through the module's own code path. For
+// the database that is the statements that must run, through the raw C API: on the embedded file
+// SQLite's, each statement translated as the connection translates it, prepared once, then bound
+// and stepped; on the server libpq's, each statement prepared once and independent ones sent
+// together in one pipeline (one round trip), the reads before the writes. For the screens it is
+// the widgets that must exist, built bare. Each benchmark times its iterations, times its floor
+// the same number of times, and reports both medians and their ratio as counters ("ours_ms",
+// "floor_ms", "ratio"), with the statements and round trips of one iteration ("statements",
+// "round_trips"; on the server also "floor_round_trips").
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QStringList>
 #include <QString>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "bench/support/Pg.h"
 #include "platform/db/Connection.h"
 #include "platform/sql/EmbeddedServices.h"
 #include "platform/sql/Translator.h"
@@ -54,26 +61,46 @@ double TimeMs(F&& f) {
       .count();
 }
 
-// The times of a benchmark's iterations and of its floor.
+// What a piece of work sent: statements through the connection, round trips through the relay
+// (zero on the embedded file, where there is no network).
+struct Meter {
+  std::function<long()> statements;
+  std::function<long()> roundTrips;
+};
+
+// The times of a benchmark's iterations and of its floor, with the statements and round trips of
+// each iteration (counted around the timed work only).
 class Versus {
  public:
+  Versus() = default;
+  explicit Versus(Meter meter) : meter_(std::move(meter)) {}
   // Times one iteration of the benchmark (inside the benchmark loop).
   template <typename F>
   void Ours(F&& f) {
+    const long s0 = Statements(), r0 = RoundTrips();
     ours_.push_back(TimeMs(std::forward<F>(f)));
+    statements_ += Statements() - s0;
+    roundTrips_ += RoundTrips() - r0;
   }
   // Times the floor as many times as the benchmark ran (at least three), outside the loop.
   template <typename F>
   void Floor(F&& f) {
     Floor([] {}, std::forward<F>(f));
   }
-  // The same, with `setup` run before each time, untimed.
+  // The same, with `setup` run before each time, untimed. A floor that fails is reported as the
+  // benchmark's error: a figure beside a floor that did not run would mislead.
   template <typename S, typename F>
   void Floor(S&& setup, F&& f) {
     const std::size_t n = std::max<std::size_t>(3, ours_.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      setup();
-      floor_.push_back(TimeMs(f));
+    try {
+      for (std::size_t i = 0; i < n; ++i) {
+        setup();
+        const long r0 = RoundTrips();
+        floor_.push_back(TimeMs(f));
+        floorRoundTrips_ += RoundTrips() - r0;
+      }
+    } catch (const std::exception& e) {
+      error_ = std::string("floor: ") + e.what();
     }
   }
   void Report(benchmark::State& state) const {
@@ -82,11 +109,33 @@ class Versus {
     state.counters["ours_ms"] = ours;
     state.counters["floor_ms"] = floor;
     state.counters["ratio"] = floor > 0 ? ours / floor : 0;
+    const double runs = std::max<double>(1, static_cast<double>(ours_.size()));
+    if (meter_.statements) state.counters["statements"] = static_cast<double>(statements_) / runs;
+    if (meter_.roundTrips) {
+      state.counters["round_trips"] = static_cast<double>(roundTrips_) / runs;
+      const double floors = std::max<double>(1, static_cast<double>(floor_.size()));
+      state.counters["floor_round_trips"] = static_cast<double>(floorRoundTrips_) / floors;
+    }
+    if (!error_.empty()) state.SkipWithError(error_.c_str());
   }
 
  private:
+  long Statements() const { return meter_.statements ? meter_.statements() : 0; }
+  long RoundTrips() const { return meter_.roundTrips ? meter_.roundTrips() : 0; }
+  Meter meter_;
   std::vector<double> ours_;
   std::vector<double> floor_;
+  long statements_ = 0;
+  long roundTrips_ = 0;
+  long floorRoundTrips_ = 0;
+  std::string error_;
+};
+
+// Where floors run their statements: the embedded file's SQLite handle or a libpq session on the
+// server (as the benchmark's login, through the same relay as the module).
+struct RawDb {
+  sqlite3* sqlite = nullptr;
+  PgSession* pg = nullptr;
 };
 
 inline void BindRaw(sqlite3_stmt* stmt, const db::ParamList& params) {
@@ -116,32 +165,51 @@ inline void BindRaw(sqlite3_stmt* stmt, const db::ParamList& params) {
   }
 }
 
-// One statement of the module, translated and prepared once; Run binds and steps it to the end
-// (or to `maxRows` rows) and returns the rows it gave.
+// One statement of the module, translated for the database and prepared once; Run binds and
+// runs it to the end (or to `page` rows: a page of a list) and returns the rows it gave. A block
+// is its steps (on the file the embedded database's own block runner).
 class RawStatement {
  public:
-  RawStatement(sqlite3* db, const QString& oracleSql, db::ParamList params = {})
-      : db_(db), params_(std::move(params)), translation_(sql::TranslateForSqlite(oracleSql)) {
+  RawStatement(RawDb db, const QString& oracleSql, db::ParamList params = {}, int page = -1)
+      : db_(db), params_(std::move(params)), page_(page) {
+    if (db_.pg) {
+      const auto t = sql::TranslatePostgres(oracleSql);
+      if (t->kind == sql::Translation::Kind::Statement) {
+        pg_.push_back(std::make_unique<PgStatement>(*db_.pg, t->sql, params_, page));
+      } else if (t->kind == sql::Translation::Kind::Block) {
+        for (const auto& step : t->steps)
+          pg_.push_back(std::make_unique<PgStatement>(*db_.pg, step.sql, params_));
+      }
+      return;
+    }
+    translation_ = sql::TranslateForSqlite(oracleSql);
     if (translation_->kind != sql::Translation::Kind::Statement) return;
     const QByteArray text = translation_->sql.toUtf8();
-    if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()),
+    if (sqlite3_prepare_v3(db_.sqlite, text.constData(), static_cast<int>(text.size()),
                            SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(sqlite3_errmsg(db_));
+      throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     }
   }
   ~RawStatement() { sqlite3_finalize(stmt_); }
   RawStatement(const RawStatement&) = delete;
   RawStatement& operator=(const RawStatement&) = delete;
 
-  int Run(int maxRows = -1) {
+  int Run() { return Run(page_); }
+  int Run(int maxRows) {
+    if (db_.pg) {
+      int rows = 0;
+      for (const auto& s : pg_) rows += s->Run();
+      return rows;
+    }
     switch (translation_->kind) {
       case sql::Translation::Kind::NoOp:
         return 0;
       case sql::Translation::Kind::Block:
-        return sql::EmbeddedServices::RunBlock(db_, *translation_, [this](const QString& name) {
-          const db::Param* p = params_.Find(name);
-          return p ? p->value.ToVariant() : QVariant();
-        });
+        return sql::EmbeddedServices::RunBlock(db_.sqlite, *translation_,
+                                               [this](const QString& name) {
+                                                 const db::Param* p = params_.Find(name);
+                                                 return p ? p->value.ToVariant() : QVariant();
+                                               });
       case sql::Translation::Kind::Statement:
         break;
     }
@@ -150,16 +218,20 @@ class RawStatement {
     int rows = 0;
     int rc;
     while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(stmt_)) == SQLITE_ROW) ++rows;
-    if (maxRows < 0 && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    if (maxRows < 0 && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     sqlite3_reset(stmt_);
     return rows;
   }
+  // The server's statements of it (one, or a block's steps).
+  const std::vector<std::unique_ptr<PgStatement>>& PgParts() const { return pg_; }
 
  private:
-  sqlite3* db_;
+  RawDb db_;
   db::ParamList params_;
+  int page_;
   std::shared_ptr<const sql::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
+  std::vector<std::unique_ptr<PgStatement>> pg_;
 };
 
 // The statements a piece of work sends, as the connection receives them (before translation).
@@ -184,18 +256,25 @@ class StatementLog {
   std::vector<Entry> entries_;
 };
 
-// The statements of a log, each translated and prepared once: the floor of the work that sent
-// them. Run runs them all in order, inside one transaction when asked (the save's floor), which
-// ends in a commit or, for work that cannot be repeated on its own result, a rollback.
+// Statements that must run for a piece of work, each prepared once: its floor. Run runs them all,
+// inside one transaction when asked, which ends in a commit or, for work that cannot be repeated
+// on its own result, a rollback. On the file they run one by one, in order (there is no network
+// to save); on the server in at most two round trips: the reads together (with the BEGIN), then
+// the writes together (with the end of the transaction), since no statement here waits for
+// another's answer.
 class RawWork {
  public:
   enum class End { None, Commit, Rollback };
-  RawWork(sqlite3* db, const std::vector<StatementLog::Entry>& entries, End end = End::None)
+  RawWork(RawDb db, const std::vector<StatementLog::Entry>& entries, End end = End::None)
       : db_(db), end_(end) {
     for (const auto& e : entries)
       statements_.push_back(std::make_unique<RawStatement>(db, e.sql, e.params));
+    for (const auto& s : statements_) {
+      for (const auto& part : s->PgParts()) (part->IsRead() ? reads_ : writes_).push_back(part.get());
+    }
   }
   int Run() {
+    if (db_.pg) return RunPipelined();
     if (end_ != End::None) Exec("BEGIN IMMEDIATE");
     int rows = 0;
     for (const auto& s : statements_) rows += s->Run();
@@ -206,14 +285,30 @@ class RawWork {
   int Size() const { return static_cast<int>(statements_.size()); }
 
  private:
+  int RunPipelined() {
+    const char* begin = end_ == End::None ? nullptr : "BEGIN";
+    const char* end = end_ == End::Commit ? "COMMIT" : end_ == End::Rollback ? "ROLLBACK" : nullptr;
+    if (writes_.empty()) {
+      if (reads_.empty() && !begin) return 0;
+      return PgPipeline::Run(*db_.pg, reads_, begin, end);
+    }
+    int rows = 0;
+    if (!reads_.empty()) {
+      rows += PgPipeline::Run(*db_.pg, reads_, begin, nullptr);
+      begin = nullptr;
+    }
+    return rows + PgPipeline::Run(*db_.pg, writes_, begin, end);
+  }
   void Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(sqlite3_errmsg(db_));
+    if (sqlite3_exec(db_.sqlite, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     }
   }
-  sqlite3* db_;
+  RawDb db_;
   End end_;
   std::vector<std::unique_ptr<RawStatement>> statements_;
+  std::vector<PgStatement*> reads_;
+  std::vector<PgStatement*> writes_;
 };
 
 // A copy of a database in memory, to put the database back where captured work found it.
