@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -82,6 +83,19 @@ class Versus {
     statements_ += Statements() - s0;
     roundTrips_ += RoundTrips() - r0;
   }
+  // The same, for work that starts in one place and ends in another (a modal hook).
+  void Begin() {
+    s0_ = Statements();
+    r0_ = RoundTrips();
+    start_ = std::chrono::steady_clock::now();
+  }
+  void End() {
+    ours_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+            .count());
+    statements_ += Statements() - s0_;
+    roundTrips_ += RoundTrips() - r0_;
+  }
   // Times the floor as many times as the benchmark ran (at least three), outside the loop.
   template <typename F>
   void Floor(F&& f) {
@@ -128,6 +142,8 @@ class Versus {
   long statements_ = 0;
   long roundTrips_ = 0;
   long floorRoundTrips_ = 0;
+  long s0_ = 0, r0_ = 0;
+  std::chrono::steady_clock::time_point start_;
   std::string error_;
 };
 
@@ -177,8 +193,10 @@ class RawStatement {
       if (t->kind == sql::Translation::Kind::Statement) {
         pg_.push_back(std::make_unique<PgStatement>(*db_.pg, t->sql, params_, page));
       } else if (t->kind == sql::Translation::Kind::Block) {
-        for (const auto& step : t->steps)
+        for (const auto& step : t->steps) {
           pg_.push_back(std::make_unique<PgStatement>(*db_.pg, step.sql, params_));
+          pg_.back()->MarkWrite();
+        }
       }
       return;
     }
@@ -334,11 +352,24 @@ class Snapshot {
   sqlite3* copy_ = nullptr;
 };
 
+// With ERP_BENCH_SHOW_STATEMENTS set, the statements captured are printed to stderr with their
+// parameters' names (never their values): what a floor is made from, to be read.
+inline void ShowStatements(const std::vector<StatementLog::Entry>& entries) {
+  if (qEnvironmentVariableIsEmpty("ERP_BENCH_SHOW_STATEMENTS")) return;
+  for (const auto& e : entries) {
+    QStringList names;
+    for (std::size_t i = 0; i < e.params.Count(); ++i) names << e.params.At(i).name;
+    fprintf(stderr, "-- statement [%s]\n%s\n", names.join(u',').toUtf8().constData(),
+            e.sql.toUtf8().constData());
+  }
+}
+
 // The statements that `work` sends, run once while they are logged.
 template <typename F>
 std::vector<StatementLog::Entry> Capture(db::Connection& c, F&& work) {
   StatementLog log(c);
   work();
+  ShowStatements(log.Entries());
   return log.Entries();
 }
 

@@ -60,6 +60,8 @@ class PgStatement {
   void Send();
   // A read: it changes nothing, so it can go with the other reads before any write.
   bool IsRead() const { return read_; }
+  // A step of a block calls a routine, which may write, even as a SELECT.
+  void MarkWrite() { read_ = false; }
   // The first row of its last run, as text (empty before a run or when it gave none).
   const std::vector<QString>& FirstRow() const { return first_; }
 
