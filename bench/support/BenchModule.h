@@ -164,6 +164,19 @@ struct BenchModule {
   BenchModule(const BenchModule&) = delete;
   BenchModule& operator=(const BenchModule&) = delete;
 
+  // More data once the module is connected (on the server as the administrator, then analysed).
+  void AddData(const Data& data) {
+    if (!OnServer()) {
+      data(DataTarget{Db().SqliteHandle(), nullptr, user});
+      return;
+    }
+    PgAddress a = admin;
+    a.database = database;
+    PgSession s(a);
+    data(DataTarget{nullptr, &s, user.toUpper()});
+    s.Exec(QStringLiteral("ANALYZE"));
+  }
+
   erp::db::Connection& Db() { return library->DBXConnection; }
   bool OnServer() const { return !database.isEmpty(); }
   // Where the floors run their statements.

@@ -11,6 +11,7 @@
 // "round_trips"; on the server also "floor_round_trips").
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -44,6 +45,14 @@ inline double StatusMB(const char* key) {
     }
   }
   return 0;
+}
+
+// The memory the process holds allocated now (the allocator's bytes in use, mapped blocks
+// included), in MB: unlike the resident figure it falls when memory is freed, so the difference
+// around an action is what the action keeps.
+inline double HeapMB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 inline double Median(std::vector<double> values) {
@@ -182,16 +191,24 @@ inline void BindRaw(sqlite3_stmt* stmt, const db::ParamList& params) {
 }
 
 // One statement of the module, translated for the database and prepared once; Run binds and
-// runs it to the end (or to `page` rows: a page of a list) and returns the rows it gave. A block
-// is its steps (on the file the embedded database's own block runner).
+// runs it to the end (or to `page` rows, a LIMIT: a page of a list) and returns the rows it gave.
+// A block is its steps (on the file the embedded database's own block runner). A `Native`
+// statement is the database's own SQL, sent as written.
 class RawStatement {
  public:
-  RawStatement(RawDb db, const QString& oracleSql, db::ParamList params = {}, int page = -1)
-      : db_(db), params_(std::move(params)), page_(page) {
+  enum class Text { Oracle, Native };
+  RawStatement(RawDb db, const QString& sql, db::ParamList params = {}, int page = -1,
+               Text text = Text::Oracle)
+      : db_(db), params_(std::move(params)) {
+    const QString limit = page >= 0 ? QStringLiteral(" LIMIT %1").arg(page) : QString();
     if (db_.pg) {
-      const auto t = sql::TranslatePostgres(oracleSql);
+      if (text == Text::Native) {
+        pg_.push_back(std::make_unique<PgStatement>(*db_.pg, sql + limit, params_));
+        return;
+      }
+      const auto t = sql::TranslatePostgres(sql);
       if (t->kind == sql::Translation::Kind::Statement) {
-        pg_.push_back(std::make_unique<PgStatement>(*db_.pg, t->sql, params_, page));
+        pg_.push_back(std::make_unique<PgStatement>(*db_.pg, t->sql + limit, params_));
       } else if (t->kind == sql::Translation::Kind::Block) {
         for (const auto& step : t->steps) {
           pg_.push_back(std::make_unique<PgStatement>(*db_.pg, step.sql, params_));
@@ -200,10 +217,16 @@ class RawStatement {
       }
       return;
     }
-    translation_ = sql::TranslateForSqlite(oracleSql);
+    if (text == Text::Native) {
+      auto native = std::make_shared<sql::Translation>();
+      native->sql = sql;
+      translation_ = native;
+    } else {
+      translation_ = sql::TranslateForSqlite(sql);
+    }
     if (translation_->kind != sql::Translation::Kind::Statement) return;
-    const QByteArray text = translation_->sql.toUtf8();
-    if (sqlite3_prepare_v3(db_.sqlite, text.constData(), static_cast<int>(text.size()),
+    const QByteArray bytes = (translation_->sql + limit).toUtf8();
+    if (sqlite3_prepare_v3(db_.sqlite, bytes.constData(), static_cast<int>(bytes.size()),
                            SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
       throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     }
@@ -212,8 +235,7 @@ class RawStatement {
   RawStatement(const RawStatement&) = delete;
   RawStatement& operator=(const RawStatement&) = delete;
 
-  int Run() { return Run(page_); }
-  int Run(int maxRows) {
+  int Run() {
     if (db_.pg) {
       int rows = 0;
       for (const auto& s : pg_) rows += s->Run();
@@ -235,8 +257,8 @@ class RawStatement {
     BindRaw(stmt_, params_);
     int rows = 0;
     int rc;
-    while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(stmt_)) == SQLITE_ROW) ++rows;
-    if (maxRows < 0 && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) ++rows;
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     sqlite3_reset(stmt_);
     return rows;
   }
@@ -246,7 +268,6 @@ class RawStatement {
  private:
   RawDb db_;
   db::ParamList params_;
-  int page_;
   std::shared_ptr<const sql::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   std::vector<std::unique_ptr<PgStatement>> pg_;

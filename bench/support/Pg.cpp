@@ -139,15 +139,12 @@ QString NumberedParameters(const QString& sql, QStringList& names) {
 }
 
 PgStatement::PgStatement(PgSession& session, const QString& serverSql,
-                         const db::ParamList& params, int limit)
+                         const db::ParamList& params)
     : session_(session), name_(session.NextName()) {
   QStringList names;
-  QString text = NumberedParameters(serverSql, names);
+  const QString text = NumberedParameters(serverSql, names);
   const QString head = text.trimmed().left(6).toUpper();
   read_ = head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH"));
-  if (limit >= 0) {
-    text = QStringLiteral("SELECT * FROM (%1) AS erp_page LIMIT %2").arg(text).arg(limit);
-  }
   values_.resize(static_cast<std::size_t>(names.size()));
   pointers_.resize(values_.size(), nullptr);
   for (qsizetype i = 0; i < names.size(); ++i) {

@@ -49,11 +49,9 @@ class PgSession {
 QString NumberedParameters(const QString& sql, QStringList& names);
 
 // One statement, prepared once on the session; its values are bound from `params` by name.
-// `limit` >= 0 reads only that many rows (a page of a list, read as a fast-start plan).
 class PgStatement {
  public:
-  PgStatement(PgSession& session, const QString& serverSql, const db::ParamList& params,
-              int limit = -1);
+  PgStatement(PgSession& session, const QString& serverSql, const db::ParamList& params);
   // Runs it alone (one round trip); returns the rows it gave.
   int Run();
   // Queues it in the session's pipeline; its result is read by PgPipeline.
