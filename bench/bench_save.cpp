@@ -1,11 +1,13 @@
-// A full save of a valid parameter row that changes the time of its order-cancellation job: the
-// editor's Grava from its start to its commit (the row's checks, the job renewed and its time
-// propagated, the row applied), on databases of 10 to 100,000 companies (Companies.h). The editor
-// is opened outside the timing. Counters: "statements" and "round_trips" of one save.
-// Its floor (Floor.h) is what any save must do for the same result, through the raw C API: in one
-// transaction, the job dropped and made again at the new time (the queue's own routines) and the
-// one changed column of the row updated (which fires the change-log trigger), committed. No other
-// company shares the job here, so nothing else changes; on the server that is one round trip.
+// Saves of a valid parameter row. BM_SaveChangingJobTime changes the time of its
+// order-cancellation job: the editor's Grava from its start to its commit (the row's checks, the
+// job renewed and its time propagated, the row applied), on databases of 10 to 100,000 companies
+// (Companies.h). The editor is opened outside the timing. Counters: "statements" and "round_trips"
+// of one save. Its floor (Floor.h) is what any save must do for the same result, through the raw C
+// API: in one transaction, the job dropped and made again at the new time (the queue's own
+// routines) and the one changed column of the row updated (which fires the change-log trigger),
+// committed. No other company shares the job here, so nothing else changes; on the server that is
+// one round trip. BM_SaveOneColumn changes one plain column; its floor is that column written and
+// committed.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +59,11 @@ std::vector<StatementLog::Entry> FloorStatements(erp::db::Connection& c,
   };
 }
 
-void BM_SaveChangingJobTime(benchmark::State& state) {
+// One save per iteration in an editor opened on company 1: `change` edits the row (the n-th
+// save), `floorStatements` gives the floor's statements for the database as it is then, from the
+// first save's statements.
+template <typename Change, typename FloorOf>
+void Save(benchmark::State& state, Change change, FloorOf floorStatements) {
   erp::bench::BenchModule& f = erp::bench::SharedCompanies(static_cast<int>(state.range(0)));
   f.Db().Execute(
       QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET CANCELAR_AUT_PEDIDOS = 1, "
@@ -65,9 +71,8 @@ void BM_SaveChangingJobTime(benchmark::State& state) {
   erp::ui::ScriptedMessages messages;
   TF_ParametrosVenda screen;
   screen.btnLocalizaClick();
-  int minute = 0;
   int saves = 0;
-  std::optional<StatementLog::Entry> made;  // the captured save's call that made its job
+  std::vector<StatementLog::Entry> first;  // the first save's statements
   erp::bench::Versus versus(f.Counting());
   for (auto _ : state) {
     state.PauseTiming();
@@ -75,20 +80,15 @@ void BM_SaveChangingJobTime(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) messages.Then(erp::ui::Answer::Yes);
     erp::ui::ModalHookScope hook([&](QDialog& dialog) {
       auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
-      minute = (minute + 1) % 60;
-      editor.MainTable->FieldByName(QStringLiteral("DESC_HR_EXECUCAO_CANCEL_PED"))
-          .SetValue(QStringLiteral("06:%1").arg(minute, 2, 10, QLatin1Char('0')));
-      const bool capture = ++saves == 1;
+      change(editor, ++saves);
       std::optional<StatementLog> log;
-      if (capture) log.emplace(f.Db());
+      if (saves == 1) log.emplace(f.Db());
       state.ResumeTiming();
       versus.Ours([&] { editor.Grava(); });
       state.PauseTiming();
-      if (capture) {
-        erp::bench::ShowStatements(log->Entries());
-        for (const auto& e : log->Entries()) {
-          if (e.sql.contains(QLatin1String("CRIAR_JOB_NOTIFICACAO"))) made = e;
-        }
+      if (log) {
+        first = log->Entries();
+        erp::bench::ShowStatements(first);
       }
       dialog.done(QDialog::Accepted);
     });
@@ -101,17 +101,13 @@ void BM_SaveChangingJobTime(benchmark::State& state) {
   }
   erp::bench::ReportDatabase(state, f);
   state.SetComplexityN(state.range(0));
-  if (!made) {
-    state.SkipWithError("the save made no job");
-    return;
-  }
   // Run while an editor is open, as the save's own statements are: the same statements take
   // about three times as long on the file when no editor is open.
   std::unique_ptr<erp::bench::RawWork> raw;
   erp::ui::ModalHookScope hook([&](QDialog&) {
     versus.Floor(
         [&] {
-          raw = std::make_unique<erp::bench::RawWork>(f.Raw(), FloorStatements(f.Db(), *made),
+          raw = std::make_unique<erp::bench::RawWork>(f.Raw(), floorStatements(f.Db(), first),
                                                       erp::bench::RawWork::End::Commit);
         },
         [&] { raw->Run(); });
@@ -121,7 +117,46 @@ void BM_SaveChangingJobTime(benchmark::State& state) {
   screen.btnAlteraClick();
   versus.Report(state);
 }
+
+void BM_SaveChangingJobTime(benchmark::State& state) {
+  Save(
+      state,
+      [](TF_ParametrosVendaDetalhe& editor, int n) {
+        editor.MainTable->FieldByName(QStringLiteral("DESC_HR_EXECUCAO_CANCEL_PED"))
+            .SetValue(QStringLiteral("06:%1").arg(n % 60, 2, 10, QLatin1Char('0')));
+      },
+      [&state](erp::db::Connection& c, const std::vector<StatementLog::Entry>& first) {
+        for (const auto& e : first) {
+          if (e.sql.contains(QLatin1String("CRIAR_JOB_NOTIFICACAO"))) return FloorStatements(c, e);
+        }
+        throw std::runtime_error("the save made no job");
+      });
+}
 BENCHMARK(BM_SaveChangingJobTime)->Apply(erp::bench::CompanySizes);
+
+// A save that changes one plain column (the exchange limit). Its floor: that column written and
+// committed.
+void BM_SaveOneColumn(benchmark::State& state) {
+  Save(
+      state,
+      [](TF_ParametrosVendaDetalhe& editor, int n) {
+        editor.MainTable->FieldByName(QStringLiteral("PERCENTUAL_LIMITE_TROCA"))
+            .SetValue(5 + n % 2);
+      },
+      [](erp::db::Connection& c, const std::vector<StatementLog::Entry>&) {
+        const double now =
+            Scalar(c, QStringLiteral("SELECT PERCENTUAL_LIMITE_TROCA FROM "
+                                     "VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"));
+        erp::db::ParamList p;
+        p.Set(QStringLiteral("V"), now == 5 ? 6 : 5);
+        p.Set(QStringLiteral("E"), 1);
+        return std::vector<StatementLog::Entry>{
+            {QStringLiteral("UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = :V WHERE "
+                            "CODIGO_EMPRESA = :E"),
+             p}};
+      });
+}
+BENCHMARK(BM_SaveOneColumn)->Apply(erp::bench::CompanySizes);
 
 }  // namespace
 

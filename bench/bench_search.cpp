@@ -5,10 +5,11 @@
 // list. Each benchmark reports its floor (Floor.h), the least any dialog must do for the same
 // picture: the first page of the list (64 rows; with the order, the database's own top-N), the
 // unindexed scan for a case-insensitive word with the database's own operators (SQLite's LIKE on
-// a plain connection, PostgreSQL's UPPER and LIKE), the whole list stepped through for its end, and a bare
-// dialog of the same widgets showing a page. "heap_growth_MB" is the memory the dialog holds after
-// the action over what the process held before it opened (median), "peak_rss_MB" the process's
-// peak resident memory so far, "statements" and "round_trips" per action. The argument is the number of rows.
+// a plain connection, PostgreSQL's UPPER and LIKE), the whole list stepped through for its end, and
+// a bare dialog of the same widgets showing a page. "heap_growth_MB" is the memory the dialog holds
+// after the action over what the process held before it opened (median), "peak_rss_MB" the
+// process's peak resident memory so far, "statements" and "round_trips" per action. The argument is
+// the number of rows.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

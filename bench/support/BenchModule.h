@@ -180,7 +180,9 @@ struct BenchModule {
   erp::db::Connection& Db() { return library->DBXConnection; }
   bool OnServer() const { return !database.isEmpty(); }
   // Where the floors run their statements.
-  RawDb Raw() { return OnServer() ? RawDb{nullptr, floorSession.get()} : RawDb{Db().SqliteHandle(), nullptr}; }
+  RawDb Raw() {
+    return OnServer() ? RawDb{nullptr, floorSession.get()} : RawDb{Db().SqliteHandle(), nullptr};
+  }
   // The statements and round trips of the module's connection, for Versus.
   Meter Counting() {
     Meter m;

@@ -106,7 +106,8 @@ inline BenchModule& SharedCompanies(int companies) {
   std::unique_ptr<BenchModule>& m = all[companies];
   if (!m) {
     if (all.size() == 1) qAddPostRoutine([] { all.clear(); });
-    m = std::make_unique<BenchModule>([companies](const DataTarget& d) { AddCompanies(d, companies); });
+    m = std::make_unique<BenchModule>(
+        [companies](const DataTarget& d) { AddCompanies(d, companies); });
   }
   Global_Library = m->library.get();
   return *m;

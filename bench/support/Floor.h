@@ -15,8 +15,8 @@
 #include <sqlite3.h>
 
 #include <QFile>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -309,7 +309,8 @@ class RawWork {
     for (const auto& e : entries)
       statements_.push_back(std::make_unique<RawStatement>(db, e.sql, e.params));
     for (const auto& s : statements_) {
-      for (const auto& part : s->PgParts()) (part->IsRead() ? reads_ : writes_).push_back(part.get());
+      for (const auto& part : s->PgParts())
+        (part->IsRead() ? reads_ : writes_).push_back(part.get());
     }
   }
   int Run() {

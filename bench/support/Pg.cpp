@@ -56,12 +56,12 @@ bool NameChar(QChar c) {
 
 PgSession::PgSession(const PgAddress& a) {
   const QByteArray host = a.host.toUtf8(), port = QByteArray::number(a.port),
-                   db = a.database.toUtf8(), user = a.user.toUtf8(),
-                   password = a.password.toUtf8();
+                   db = a.database.toUtf8(), user = a.user.toUtf8(), password = a.password.toUtf8();
   const char* keys[] = {"host",     "port",    "dbname",           "user",
                         "password", "sslmode", "application_name", nullptr};
-  const char* values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
-                          password.constData(), "disable", "erp-bench-floor", nullptr};
+  const char* values[] = {
+      host.constData(),     port.constData(), db.constData(),    user.constData(),
+      password.constData(), "disable",        "erp-bench-floor", nullptr};
   conn_ = PQconnectdbParams(keys, values, 0);
   if (PQstatus(conn_) != CONNECTION_OK) {
     const std::string message = PQerrorMessage(conn_);
@@ -86,7 +86,8 @@ std::vector<std::vector<QString>> PgSession::Rows(const QString& sql) {
   std::vector<std::vector<QString>> rows;
   for (int i = 0; i < PQntuples(r.r); ++i) {
     std::vector<QString> row;
-    for (int j = 0; j < PQnfields(r.r); ++j) row.push_back(QString::fromUtf8(PQgetvalue(r.r, i, j)));
+    for (int j = 0; j < PQnfields(r.r); ++j)
+      row.push_back(QString::fromUtf8(PQgetvalue(r.r, i, j)));
     rows.push_back(std::move(row));
   }
   return rows;
@@ -138,8 +139,7 @@ QString NumberedParameters(const QString& sql, QStringList& names) {
   return out;
 }
 
-PgStatement::PgStatement(PgSession& session, const QString& serverSql,
-                         const db::ParamList& params)
+PgStatement::PgStatement(PgSession& session, const QString& serverSql, const db::ParamList& params)
     : session_(session), name_(session.NextName()) {
   QStringList names;
   const QString text = NumberedParameters(serverSql, names);
@@ -178,11 +178,42 @@ int PgStatement::Run() {
 }
 
 void PgStatement::Send() {
-  if (!PQsendQueryPrepared(session_.Handle(), name_.constData(),
-                           static_cast<int>(values_.size()), pointers_.data(), nullptr, nullptr,
-                           0)) {
+  if (!PQsendQueryPrepared(session_.Handle(), name_.constData(), static_cast<int>(values_.size()),
+                           pointers_.data(), nullptr, nullptr, 0)) {
     Fail(session_.Handle(), "send");
   }
+}
+
+void PgPipeline::RunOnce(PgSession& session,
+                         const std::vector<std::pair<QString, db::ParamList>>& statements) {
+  PGconn* c = session.Handle();
+  if (!PQenterPipelineMode(c)) Fail(c, "pipeline");
+  for (const auto& [sql, params] : statements) {
+    QStringList names;
+    const QByteArray text = NumberedParameters(sql, names).toUtf8();
+    std::vector<QByteArray> values(static_cast<std::size_t>(names.size()));
+    std::vector<const char*> pointers(values.size(), nullptr);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      const db::Param* p = params.Find(names[i]);
+      const auto k = static_cast<std::size_t>(i);
+      if (p && TextOf(p->value, values[k])) pointers[k] = values[k].constData();
+    }
+    if (!PQsendQueryParams(c, text.constData(), static_cast<int>(values.size()), nullptr,
+                           pointers.data(), nullptr, nullptr, 0)) {
+      Fail(c, "send");
+    }
+  }
+  if (!PQpipelineSync(c)) Fail(c, "sync");
+  std::string error;
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    while (PGresult* r = PQgetResult(c)) {
+      if (!Ok(r) && error.empty()) error = PQresultErrorMessage(r);
+      PQclear(r);
+    }
+  }
+  if (PGresult* r = PQgetResult(c)) PQclear(r);
+  if (!PQexitPipelineMode(c)) Fail(c, "pipeline end");
+  if (!error.empty()) throw std::runtime_error("pipeline: " + error);
 }
 
 int PgPipeline::Run(PgSession& session, const std::vector<PgStatement*>& statements,

@@ -78,6 +78,9 @@ class PgStatement {
 // `begin` / `end` (empty for none) go first and last in the same batch ("BEGIN", "COMMIT").
 class PgPipeline {
  public:
+  // Statements run once, unprepared, all in one round trip (`sql` already the server's SQL).
+  static void RunOnce(PgSession& session,
+                      const std::vector<std::pair<QString, db::ParamList>>& statements);
   static int Run(PgSession& session, const std::vector<PgStatement*>& statements,
                  const char* begin = nullptr, const char* end = nullptr);
 };

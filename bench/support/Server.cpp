@@ -129,12 +129,12 @@ void SweepServerLeftovers(const PgAddress& admin) {
   for (const auto& row :
        s.Rows(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE 'BENCH\\_%'"))) {
     const long pid = OwnerPid(row[0]);
-    if (pid > 0 && !Alive(pid)) s.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Quoted(row[0])));
+    if (pid > 0 && !Alive(pid))
+      s.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Quoted(row[0])));
   }
 }
 
-void RememberServerDatabase(const PgAddress& admin, const QString& database,
-                            const QString& login) {
+void RememberServerDatabase(const PgAddress& admin, const QString& database, const QString& login) {
   InstallCleanup();
   std::lock_guard<std::mutex> lock(Lock());
   Registry().push_back({admin, database, login});
