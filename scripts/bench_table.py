@@ -44,20 +44,25 @@ ACTIONS = [
     ("compare, click", "BM_ComparaClick/10"),
 ]
 
-# Families that grow with the companies or the rows, as the growth table shows them.
-GROWTH = [
-    ("browse ready", "BM_ScreenReady"),
-    ("editor open", "BM_EditorShown"),
-    ("save changing a job time", "BM_SaveChangingJobTime"),
-    ("compare, click", "BM_ComparaClick"),
-    ("copy from", "BM_CopiaDeEmpresa"),
-    ("list read again", "BM_Locate"),
-    ("search open", "BM_SearchOpen"),
-    ("search one-hit", "BM_SearchLocateOneHit"),
-    ("search many-hit", "BM_SearchLocateManyHits"),
-    ("search title click", "BM_SearchTitleClick"),
-    ("search scroll to end", "BM_SearchScrollToEnd"),
-]
+# Families that grow with the companies or the rows, as the growth tables show them.
+GROWTH = {
+    "companies": [
+        ("browse ready", "BM_ScreenReady"),
+        ("editor open", "BM_EditorShown"),
+        ("save, one column", "BM_SaveOneColumn"),
+        ("save changing a job time", "BM_SaveChangingJobTime"),
+        ("compare, click", "BM_ComparaClick"),
+        ("copy from", "BM_CopiaDeEmpresa"),
+        ("list read again", "BM_Locate"),
+    ],
+    "rows of the search dialog": [
+        ("open", "BM_SearchOpen"),
+        ("one-hit locate", "BM_SearchLocateOneHit"),
+        ("many-hit locate", "BM_SearchLocateManyHits"),
+        ("title click", "BM_SearchTitleClick"),
+        ("scroll to the end", "BM_SearchScrollToEnd"),
+    ],
+}
 
 UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -194,12 +199,16 @@ def main(paths):
         m = re.match(r"(BM_\w+)/(\d+)$", name)
         if m and "error" not in r:
             sizes.setdefault((m.group(1), db), {})[int(m.group(2))] = r
-    if sizes:
+    for what, families in GROWTH.items():
+        names = [f for _, f in families]
+        present = {n for (f, _), v in sizes.items() if f in names for n in v}
+        if not present:
+            continue
         print()
-        print("growth (ours ms, ratio to the floor; search: held memory MB):")
-        all_sizes = sorted({n for v in sizes.values() for n in v})
+        print(f"growth with the {what} (ours ms, ratio to the floor; the search dialog: memory it holds):")
+        all_sizes = sorted(present)
         growth_rows = []
-        for label, family in GROWTH:
+        for label, family in families:
             for db in sorted({d for (f, d) in sizes if f == family}):
                 by = sizes[(family, db)]
                 cells = []

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -295,19 +296,33 @@ class StatementLog {
   std::vector<Entry> entries_;
 };
 
-// Statements that must run for a piece of work, each prepared once: its floor. Run runs them all,
-// inside one transaction when asked, which ends in a commit or, for work that cannot be repeated
-// on its own result, a rollback. On the file they run one by one, in order (there is no network
-// to save); on the server in at most two round trips: the reads together (with the BEGIN), then
-// the writes together (with the end of the transaction), since no statement here waits for
-// another's answer.
+// The statement as the least work for its result would write it: a company's right read by a
+// routine called once per row ("PERMISSAO_EMPRESA(c) = 1") is the same rows as a semi-join with
+// the permitted companies, which the database reads once.
+inline QString LeastWork(const QString& sql) {
+  static const QRegularExpression perRow(
+      QStringLiteral("VORTA\\.PERMISSAO_EMPRESA\\(\\s*([\\w.]+)\\s*\\)\\s*=\\s*1"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString out = sql;
+  out.replace(perRow, QStringLiteral(
+                          "\\1 IN (SELECT PERMITIDA.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS "
+                          "PERMITIDA)"));
+  return out;
+}
+
+// Statements that must run for a piece of work (LeastWork), each prepared once: its floor. Run
+// runs them all, inside one transaction when asked, which ends in a commit or, for work that
+// cannot be repeated on its own result, a rollback. On the file they run one by one, in order
+// (there is no network to save); on the server in at most two round trips: the reads together
+// (with the BEGIN), then the writes together (with the end of the transaction), since no
+// statement here waits for another's answer.
 class RawWork {
  public:
   enum class End { None, Commit, Rollback };
   RawWork(RawDb db, const std::vector<StatementLog::Entry>& entries, End end = End::None)
       : db_(db), end_(end) {
     for (const auto& e : entries)
-      statements_.push_back(std::make_unique<RawStatement>(db, e.sql, e.params));
+      statements_.push_back(std::make_unique<RawStatement>(db, LeastWork(e.sql), e.params));
     for (const auto& s : statements_) {
       for (const auto& part : s->PgParts())
         (part->IsRead() ? reads_ : writes_).push_back(part.get());
