@@ -1,5 +1,6 @@
-// Applying 1,000 cached row changes in one transaction, beside the same statements prepared once
-// and run through the SQLite C API in the same process.
+// Applying 1,000 cached row changes in one transaction, on the file or the server (BenchModule),
+// beside its floor: the same updates prepared once and run through the C API in one transaction
+// (on the server in one round trip). BM_RawSqlite, on the file, is the older sibling figure.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -8,7 +9,8 @@
 #include <QTemporaryDir>
 
 #include "bench/support/BenchMain.h"
-#include "database/Database.h"
+#include "bench/support/BenchModule.h"
+#include "bench/support/Floor.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -16,38 +18,37 @@ namespace {
 constexpr int kRows = 1000;
 
 struct Fixture {
-  QTemporaryDir dir;
-  QString path = dir.path() + QStringLiteral("/bench.db");
-  QString password = QStringLiteral("bench-%1").arg(QCoreApplication::applicationPid());
-  erp::db::Connection conn;
+  erp::bench::BenchModule module;
+  erp::db::Connection& conn = module.Db();
 
   Fixture() {
-    erp::database::CreateDatabase(path);
-    erp::database::SetPassword(path, QStringLiteral("BENCH"), password);
-    conn.SetDatabaseName(path);
-    conn.SetUserName(QStringLiteral("BENCH"));
-    conn.SetPassword(password);
-    conn.Open();
-    conn.Execute(QStringLiteral(
-        "CREATE TABLE ITEM_BENCH (ID NUMBER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER)"));
-    conn.StartTransaction();
-    erp::db::ParamList p;
-    for (int i = 1; i <= kRows; ++i) {
-      p.Set(QStringLiteral("ID"), i);
-      conn.Execute(QStringLiteral("INSERT INTO ITEM_BENCH (ID, NOME, VALOR) VALUES (:ID, 'x', 0)"),
-                   p);
-    }
-    conn.Commit();
+    module.AddData([](const erp::bench::DataTarget& d) {
+      d.Exec(
+          QStringLiteral("CREATE TABLE ITEM_BENCH (ID NUMERIC PRIMARY KEY, NOME VARCHAR(40), "
+                         "VALOR NUMERIC)"));
+      d.Exec(d.Numbers(1, kRows) +
+             QStringLiteral("INSERT INTO ITEM_BENCH SELECT N.C, 'x', 0 FROM ") +
+             d.NumbersFrom(1, kRows));
+      if (d.Server()) {
+        d.Exec(QStringLiteral("GRANT SELECT, UPDATE ON ITEM_BENCH TO \"%1\"").arg(d.user));
+      }
+    });
   }
 };
 
+// Released while the application still exists (its connection needs it).
 Fixture& Shared() {
-  static Fixture f;
-  return f;
+  static auto* f = [] {
+    auto* made = new Fixture;
+    qAddPostRoutine([] { delete &Shared(); });
+    return made;
+  }();
+  return *f;
 }
 
 void BM_ApplyUpdates(benchmark::State& state) {
   Fixture& f = Shared();
+  erp::bench::Versus versus(f.module.Counting());
   erp::db::Query q(&f.conn);
   q.SetSQL(QStringLiteral("SELECT ID, NOME, VALOR FROM ITEM_BENCH ORDER BY ID"));
   q.SetCachedUpdates(true);
@@ -64,18 +65,38 @@ void BM_ApplyUpdates(benchmark::State& state) {
       q.Post();
     }
     state.ResumeTiming();
-    f.conn.StartTransaction();
-    if (q.ApplyUpdates() != 0) state.SkipWithError("apply failed");
-    f.conn.Commit();
-    q.CommitUpdates();
+    versus.Ours([&] {
+      f.conn.StartTransaction();
+      if (q.ApplyUpdates() != 0) state.SkipWithError("apply failed");
+      f.conn.Commit();
+      q.CommitUpdates();
+    });
   }
   state.SetItemsProcessed(state.iterations() * kRows);
+  erp::bench::ReportDatabase(state, f.module);
+  std::vector<erp::bench::StatementLog::Entry> updates;
+  for (int i = 1; i <= kRows; ++i) {
+    erp::db::ParamList p;
+    p.Set(QStringLiteral("V"), value + 1);
+    p.Set(QStringLiteral("ID"), i);
+    updates.push_back(
+        {QStringLiteral("UPDATE ITEM_BENCH SET VALOR = :V WHERE ID = :ID"), std::move(p)});
+  }
+  erp::bench::RawWork raw(f.module.Raw(), updates, erp::bench::RawWork::End::Commit);
+  versus.Floor([&] { raw.Run(); });
+  versus.Report(state);
 }
 BENCHMARK(BM_ApplyUpdates)->Unit(benchmark::kMillisecond);
 
 void BM_RawSqlite(benchmark::State& state) {
   Fixture& f = Shared();
   sqlite3* db = f.conn.SqliteHandle();
+  if (!db) {
+    state.SkipWithError("the embedded file only");
+    for (auto _ : state) {
+    }
+    return;
+  }
   double value = 0;
   for (auto _ : state) {
     value += 1;

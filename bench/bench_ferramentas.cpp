@@ -1,4 +1,6 @@
-// Finding a setting and comparing two companies, on the demo database through the real screens.
+// Finding a setting, comparing two companies and starting a new row from another company's
+// settings, on the demo database (or 10 to 100,000 companies, Companies.h) through the real
+// screens.
 // BM_LocalizaParametro: one keystroke in "Localizar parâmetro" of the editor open on company 1,
 // until the list is filled and painted; the argument picks what is typed: 0 a word typed letter
 // by letter ("peso minimo"), 1 a single letter that matches most settings. Its floor is the same
@@ -6,7 +8,15 @@
 // same rows put into a plain tree of the same size, painted.
 // BM_ComparaEmpresas: one comparison of companies 1 and 2 in "Comparar parâmetros" until the list
 // is filled and painted. Its floor is the raw execution of the statements the comparison sends
-// plus the same rows put into a plain tree, painted.
+// (the two rows read whole) plus the same rows put into a plain tree, painted.
+// BM_ComparaClick/N: the browse screen's "Compara" until the dialog is shown with its first
+// comparison. Its floor: the statements it sends (the companies, the two rows), raw, and a bare
+// dialog with two company choices that do not measure every name and the rows in a plain tree,
+// shown and painted.
+// BM_CopiaDeEmpresa/N: on a new row, "Copiar de..." until company 1's settings are in the row.
+// Its floor: the statements it sends (the companies, the row to copy), raw, a bare dialog with a
+// company choice that does not measure every name, shown, and the editor's widgets, which exist
+// already, given the copied values and painted (BareWidgets.h).
 
 #include <benchmark/benchmark.h>
 
@@ -17,12 +27,15 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "bench/support/BareWidgets.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchModule.h"
+#include "bench/support/Companies.h"
 #include "bench/support/Floor.h"
 #include "globals/Global_Library.h"
 #include "parameters/browse/U_ParametrosVenda.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheComparaEmpresas.h"
+#include "parameters/dialogs/U_ParametrosVendaDetalheCopiaEmpresa.h"
 #include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
 #include "parameters/editor/FerramentasParametros.h"
 #include "parameters/editor/IndiceParametros.h"
@@ -43,22 +56,13 @@ QStringList Digitacao(int kind) {
   return prefixos;
 }
 
-// The same rows in a plain tree of the dialog's size, shown and painted.
-void PreencheBare(QTreeWidget& tree, const std::vector<QStringList>& rows) {
-  tree.clear();
-  QList<QTreeWidgetItem*> items;
-  for (const QStringList& r : rows) items.append(new QTreeWidgetItem(r));
-  tree.addTopLevelItems(items);
-  tree.repaint();
-}
-
 void BM_LocalizaParametro(benchmark::State& state) {
   Fixture f;
   erp::ui::ScriptedMessages messages;
   TF_ParametrosVenda screen;
   screen.btnLocalizaClick();
   const QStringList digitacao = Digitacao(static_cast<int>(state.range(0)));
-  erp::bench::Versus versus;
+  erp::bench::Versus versus(f.Counting());
   double achados = 0;
   std::vector<std::vector<QStringList>> linhas(static_cast<std::size_t>(digitacao.size()));
   QSize tamanho;
@@ -92,6 +96,7 @@ void BM_LocalizaParametro(benchmark::State& state) {
   screen.MainTable.First();
   screen.btnAlteraClick();
   state.counters["matches"] = achados / static_cast<double>(state.iterations());
+  erp::bench::ReportDatabase(state, f);
 
   // The floor: captions folded once, one scan per keystroke, the rows into a plain tree.
   QStringList chaves;
@@ -106,7 +111,7 @@ void BM_LocalizaParametro(benchmark::State& state) {
     int n = 0;
     for (const QString& k : chaves) n += k.contains(texto) ? 1 : 0;
     benchmark::DoNotOptimize(n);
-    PreencheBare(tree, linhas[static_cast<std::size_t>(i % digitacao.size())]);
+    erp::bench::FillTree(tree, linhas[static_cast<std::size_t>(i % digitacao.size())]);
     ++i;
   });
   versus.Report(state);
@@ -119,7 +124,7 @@ void BM_ComparaEmpresas(benchmark::State& state) {
   erp::ui::ScriptedMessages messages;
   TF_ParametrosVenda screen;
   screen.btnLocalizaClick();
-  erp::bench::Versus versus;
+  erp::bench::Versus versus(f.Counting());
   std::vector<erp::bench::StatementLog::Entry> sent;
   std::vector<QStringList> rows;
   QSize tamanho;
@@ -149,19 +154,150 @@ void BM_ComparaEmpresas(benchmark::State& state) {
   });
   screen.btnCompara->click();
 
-  erp::bench::RawWork raw(c.SqliteHandle(), sent);
+  erp::bench::RawWork raw(f.Raw(), sent);
   QTreeWidget tree;
   tree.setColumnCount(4);
   tree.resize(tamanho);
   tree.show();
   versus.Floor([&] {
     raw.Run();
-    PreencheBare(tree, rows);
+    erp::bench::FillTree(tree, rows);
   });
-  state.counters["statements"] = static_cast<double>(sent.size());
+  erp::bench::ReportDatabase(state, f);
   versus.Report(state);
 }
 BENCHMARK(BM_ComparaEmpresas)->Unit(benchmark::kMillisecond);
+
+// The rows of a comparison as the dialog lists them: a tab's row, then its settings.
+std::vector<QStringList> Rows(const QTreeWidget& tree) {
+  std::vector<QStringList> rows;
+  for (int t = 0; t < tree.topLevelItemCount(); ++t) {
+    const QTreeWidgetItem* aba = tree.topLevelItem(t);
+    rows.push_back({aba->text(0)});
+    for (int k = 0; k < aba->childCount(); ++k) {
+      const QTreeWidgetItem* it = aba->child(k);
+      rows.push_back({it->text(0), it->text(1), it->text(2), it->text(3)});
+    }
+  }
+  return rows;
+}
+
+QStringList Names(const QComboBox& combo) {
+  QStringList names;
+  for (int i = 0; i < combo.count(); ++i) names << combo.itemText(i);
+  return names;
+}
+
+void BM_ComparaClick(benchmark::State& state) {
+  erp::bench::BenchModule& f = erp::bench::SharedCompanies(static_cast<int>(state.range(0)));
+  erp::db::Connection& c = f.Db();
+  erp::ui::ScriptedMessages messages;
+  TF_ParametrosVenda screen;
+  screen.btnLocalizaClick();
+  screen.MainTable.First();
+  erp::bench::Versus versus(f.Counting());
+  bool timing = false;
+  std::vector<QStringList> rows;
+  QStringList names;
+  QSize size;
+  erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+    if (timing) versus.End();
+    timing = false;
+    auto& d = static_cast<TF_ParametrosVendaDetalheComparaEmpresas&>(dialog);
+    if (rows.empty()) {
+      rows = Rows(*d.grdDiferencas);
+      names = Names(*d.cbxEmpresaA);
+      size = d.size();
+    }
+    d.accept();
+  });
+  const auto sent = erp::bench::Capture(c, [&] { screen.btnCompara->click(); });
+  for (auto _ : state) {
+    timing = true;
+    versus.Begin();
+    screen.btnCompara->click();
+  }
+  erp::bench::ReportDatabase(state, f);
+  state.SetComplexityN(state.range(0));
+  erp::bench::RawWork raw(f.Raw(), sent);
+  versus.Floor([&] {
+    raw.Run();
+    QDialog bare;
+    auto* layout = new QVBoxLayout(&bare);
+    layout->addWidget(erp::bench::BareCombo(&bare, names));
+    layout->addWidget(erp::bench::BareCombo(&bare, names));
+    auto* tree = new QTreeWidget(&bare);
+    tree->setColumnCount(4);
+    layout->addWidget(tree);
+    bare.resize(size);
+    bare.show();
+    QCoreApplication::processEvents();
+    erp::bench::FillTree(*tree, rows);
+  });
+  versus.Report(state);
+}
+BENCHMARK(BM_ComparaClick)->Apply(erp::bench::CompanySizes);
+
+void BM_CopiaDeEmpresa(benchmark::State& state) {
+  erp::bench::BenchModule& f = erp::bench::SharedCompanies(static_cast<int>(state.range(0)));
+  erp::db::Connection& c = f.Db();
+  erp::ui::ScriptedMessages messages;
+  TF_ParametrosVenda screen;
+  screen.btnLocalizaClick();
+  erp::bench::Versus versus(f.Counting());
+  std::vector<erp::bench::StatementLog::Entry> sent;
+  QStringList names;
+  QSize size, editorSize;
+  std::vector<QString> copied;
+  erp::ui::ModalHookScope hook([&](QDialog& dialog) {
+    if (auto* copia = qobject_cast<TF_ParametrosVendaDetalheCopiaEmpresa*>(&dialog)) {
+      if (names.isEmpty()) {
+        names = Names(*copia->cbxEmpresa);
+        size = copia->size();
+      }
+      copia->cbxEmpresa->setCurrentIndex(copia->cbxEmpresa->findData(1));
+      copia->Copia();
+      return;
+    }
+    auto& editor = static_cast<TF_ParametrosVendaDetalhe&>(dialog);
+    editorSize = editor.size();
+    QToolButton* copiar = editor.Ferramentas().B_CopiaEmpresa;
+    sent = erp::bench::Capture(c, [&] { copiar->click(); });
+    for (const auto& field : editor.MainTable->Fields()) copied.push_back(field->AsString());
+    for (auto _ : state) {
+      state.PauseTiming();
+      editor.MainTable->Cancel();
+      editor.MainTable->Append();
+      state.ResumeTiming();
+      versus.Ours([&] {
+        copiar->click();
+        QCoreApplication::processEvents();
+      });
+    }
+  });
+  screen.btnNovoClick();
+  for (const auto& m : messages.Texts(erp::ui::MessageKind::Error)) {
+    state.SkipWithError(m.toUtf8().constData());
+  }
+  erp::bench::ReportDatabase(state, f);
+  state.SetComplexityN(state.range(0));
+  erp::bench::RawWork raw(f.Raw(), sent);
+  erp::bench::BareEditor editor(editorSize);
+  versus.Floor([&] {
+    raw.Run();
+    {
+      QDialog bare;
+      auto* layout = new QVBoxLayout(&bare);
+      layout->addWidget(erp::bench::BareCombo(&bare, names));
+      bare.resize(size);
+      bare.show();
+      QCoreApplication::processEvents();
+    }
+    editor.Show(copied);
+  });
+  versus.Report(state);
+}
+BENCHMARK(BM_CopiaDeEmpresa)->Apply(erp::bench::CompanySizes);
 
 }  // namespace
 

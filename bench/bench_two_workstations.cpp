@@ -1,10 +1,10 @@
-// Two workstations on one PostgreSQL server (ERP_TEST_POSTGRES, as for the tests; skipped without
-// it), each in its own thread and connection, saving at the same moment for a number of rounds:
-// range(0) 0 = two companies each switching a job on (a new job number each), 1 = the same company
-// renewing its job (the job in use removed, a new one made); range(1) 0 = the save as it was (the
-// number read as the highest plus 1 with no lock, a taken number retried only on Oracle's
-// wording), 1 = the module's save (ReservaJobs first). The counter is the saves that failed.
-// Measured figures: bench/README.md.
+// Two workstations on one PostgreSQL server (ERP_TEST_POSTGRES, as for the tests, or
+// ERP_BENCH_POSTGRES; skipped without either), each in its own thread and connection, saving at the
+// same moment for a number of rounds: range(0) 0 = two companies each switching a job on (a new job
+// number each), 1 = the same company renewing its job (the job in use removed, a new one made);
+// range(1) 0 = the save as it was (the number read as the highest plus 1 with no lock, a taken
+// number retried only on Oracle's wording), 1 = the module's save (ReservaJobs first). The counter
+// is the saves that failed. Measured figures: bench/README.md.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -92,6 +92,11 @@ void Save(Connection& c, int company, bool renew, bool module) {
 }
 
 void BM_TwoWorkstations(benchmark::State& state) {
+  // The benchmarks' server serves here too.
+  if (qEnvironmentVariableIsEmpty("ERP_TEST_POSTGRES") &&
+      !qEnvironmentVariableIsEmpty("ERP_BENCH_POSTGRES")) {
+    qputenv("ERP_TEST_POSTGRES", qgetenv("ERP_BENCH_POSTGRES"));
+  }
   if (erp::testing::PostgresTestServer::Address().isEmpty()) {
     state.SkipWithError("ERP_TEST_POSTGRES not set");
     for (auto _ : state) {

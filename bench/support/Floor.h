@@ -1,23 +1,33 @@
 #pragma once
-// The floor of a benchmark: the least the same work can cost, measured in the same program and run
-// as the benchmark itself. For the database that is the SQLite C API alone: the statement the
-// module sends, translated as the connection translates it, prepared once, then bound and stepped
-// to the end; anonymous blocks by the embedded database's own block runner. Each benchmark times
-// its iterations, times its floor the same number of times, and reports both medians and their
-// ratio as counters ("ours_ms", "floor_ms", "ratio").
+// The floor of a benchmark: the least any implementation must do for the same result, measured in
+// the same program and run as the benchmark itself, never through the module's own code path. For
+// the database that is the statements that must run, through the raw C API: on the embedded file
+// SQLite's, each statement translated as the connection translates it, prepared once, then bound
+// and stepped; on the server libpq's, each statement prepared once and independent ones sent
+// together in one pipeline (one round trip), the reads before the writes. For the screens it is
+// the widgets that must exist, built bare. Each benchmark times its iterations, times its floor
+// the same number of times, and reports both medians and their ratio as counters ("ours_ms",
+// "floor_ms", "ratio"), with the statements and round trips of one iteration ("statements",
+// "round_trips"; on the server also "floor_round_trips").
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "bench/support/Pg.h"
 #include "platform/db/Connection.h"
 #include "platform/sql/EmbeddedServices.h"
 #include "platform/sql/Translator.h"
@@ -38,6 +48,14 @@ inline double StatusMB(const char* key) {
   return 0;
 }
 
+// The memory the process holds allocated now (the allocator's bytes in use, mapped blocks
+// included), in MB: unlike the resident figure it falls when memory is freed, so the difference
+// around an action is what the action keeps.
+inline double HeapMB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 inline double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -54,26 +72,59 @@ double TimeMs(F&& f) {
       .count();
 }
 
-// The times of a benchmark's iterations and of its floor.
+// What a piece of work sent: statements through the connection, round trips through the relay
+// (zero on the embedded file, where there is no network).
+struct Meter {
+  std::function<long()> statements;
+  std::function<long()> roundTrips;
+};
+
+// The times of a benchmark's iterations and of its floor, with the statements and round trips of
+// each iteration (counted around the timed work only).
 class Versus {
  public:
+  Versus() = default;
+  explicit Versus(Meter meter) : meter_(std::move(meter)) {}
   // Times one iteration of the benchmark (inside the benchmark loop).
   template <typename F>
   void Ours(F&& f) {
+    const long s0 = Statements(), r0 = RoundTrips();
     ours_.push_back(TimeMs(std::forward<F>(f)));
+    statements_ += Statements() - s0;
+    roundTrips_ += RoundTrips() - r0;
+  }
+  // The same, for work that starts in one place and ends in another (a modal hook).
+  void Begin() {
+    s0_ = Statements();
+    r0_ = RoundTrips();
+    start_ = std::chrono::steady_clock::now();
+  }
+  void End() {
+    ours_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+            .count());
+    statements_ += Statements() - s0_;
+    roundTrips_ += RoundTrips() - r0_;
   }
   // Times the floor as many times as the benchmark ran (at least three), outside the loop.
   template <typename F>
   void Floor(F&& f) {
     Floor([] {}, std::forward<F>(f));
   }
-  // The same, with `setup` run before each time, untimed.
+  // The same, with `setup` run before each time, untimed. A floor that fails is reported as the
+  // benchmark's error: a figure beside a floor that did not run would mislead.
   template <typename S, typename F>
   void Floor(S&& setup, F&& f) {
     const std::size_t n = std::max<std::size_t>(3, ours_.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      setup();
-      floor_.push_back(TimeMs(f));
+    try {
+      for (std::size_t i = 0; i < n; ++i) {
+        setup();
+        const long r0 = RoundTrips();
+        floor_.push_back(TimeMs(f));
+        floorRoundTrips_ += RoundTrips() - r0;
+      }
+    } catch (const std::exception& e) {
+      error_ = std::string("floor: ") + e.what();
     }
   }
   void Report(benchmark::State& state) const {
@@ -82,11 +133,35 @@ class Versus {
     state.counters["ours_ms"] = ours;
     state.counters["floor_ms"] = floor;
     state.counters["ratio"] = floor > 0 ? ours / floor : 0;
+    const double runs = std::max<double>(1, static_cast<double>(ours_.size()));
+    if (meter_.statements) state.counters["statements"] = static_cast<double>(statements_) / runs;
+    if (meter_.roundTrips) {
+      state.counters["round_trips"] = static_cast<double>(roundTrips_) / runs;
+      const double floors = std::max<double>(1, static_cast<double>(floor_.size()));
+      state.counters["floor_round_trips"] = static_cast<double>(floorRoundTrips_) / floors;
+    }
+    if (!error_.empty()) state.SkipWithError(error_.c_str());
   }
 
  private:
+  long Statements() const { return meter_.statements ? meter_.statements() : 0; }
+  long RoundTrips() const { return meter_.roundTrips ? meter_.roundTrips() : 0; }
+  Meter meter_;
   std::vector<double> ours_;
   std::vector<double> floor_;
+  long statements_ = 0;
+  long roundTrips_ = 0;
+  long floorRoundTrips_ = 0;
+  long s0_ = 0, r0_ = 0;
+  std::chrono::steady_clock::time_point start_;
+  std::string error_;
+};
+
+// Where floors run their statements: the embedded file's SQLite handle or a libpq session on the
+// server (as the benchmark's login, through the same relay as the module).
+struct RawDb {
+  sqlite3* sqlite = nullptr;
+  PgSession* pg = nullptr;
 };
 
 inline void BindRaw(sqlite3_stmt* stmt, const db::ParamList& params) {
@@ -116,32 +191,66 @@ inline void BindRaw(sqlite3_stmt* stmt, const db::ParamList& params) {
   }
 }
 
-// One statement of the module, translated and prepared once; Run binds and steps it to the end
-// (or to `maxRows` rows) and returns the rows it gave.
+// One statement of the module, translated for the database and prepared once; Run binds and
+// runs it to the end (or to `page` rows, a LIMIT: a page of a list) and returns the rows it gave.
+// A block is its steps (on the file the embedded database's own block runner). A `Native`
+// statement is the database's own SQL, sent as written.
 class RawStatement {
  public:
-  RawStatement(sqlite3* db, const QString& oracleSql, db::ParamList params = {})
-      : db_(db), params_(std::move(params)), translation_(sql::TranslateForSqlite(oracleSql)) {
+  enum class Text { Oracle, Native };
+  RawStatement(RawDb db, const QString& sql, db::ParamList params = {}, int page = -1,
+               Text text = Text::Oracle)
+      : db_(db), params_(std::move(params)) {
+    const QString limit = page >= 0 ? QStringLiteral(" LIMIT %1").arg(page) : QString();
+    if (db_.pg) {
+      if (text == Text::Native) {
+        pg_.push_back(std::make_unique<PgStatement>(*db_.pg, sql + limit, params_));
+        return;
+      }
+      const auto t = sql::TranslatePostgres(sql);
+      if (t->kind == sql::Translation::Kind::Statement) {
+        pg_.push_back(std::make_unique<PgStatement>(*db_.pg, t->sql + limit, params_));
+      } else if (t->kind == sql::Translation::Kind::Block) {
+        for (const auto& step : t->steps) {
+          pg_.push_back(std::make_unique<PgStatement>(*db_.pg, step.sql, params_));
+          pg_.back()->MarkWrite();
+        }
+      }
+      return;
+    }
+    if (text == Text::Native) {
+      auto native = std::make_shared<sql::Translation>();
+      native->sql = sql;
+      translation_ = native;
+    } else {
+      translation_ = sql::TranslateForSqlite(sql);
+    }
     if (translation_->kind != sql::Translation::Kind::Statement) return;
-    const QByteArray text = translation_->sql.toUtf8();
-    if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()),
+    const QByteArray bytes = (translation_->sql + limit).toUtf8();
+    if (sqlite3_prepare_v3(db_.sqlite, bytes.constData(), static_cast<int>(bytes.size()),
                            SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(sqlite3_errmsg(db_));
+      throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     }
   }
   ~RawStatement() { sqlite3_finalize(stmt_); }
   RawStatement(const RawStatement&) = delete;
   RawStatement& operator=(const RawStatement&) = delete;
 
-  int Run(int maxRows = -1) {
+  int Run() {
+    if (db_.pg) {
+      int rows = 0;
+      for (const auto& s : pg_) rows += s->Run();
+      return rows;
+    }
     switch (translation_->kind) {
       case sql::Translation::Kind::NoOp:
         return 0;
       case sql::Translation::Kind::Block:
-        return sql::EmbeddedServices::RunBlock(db_, *translation_, [this](const QString& name) {
-          const db::Param* p = params_.Find(name);
-          return p ? p->value.ToVariant() : QVariant();
-        });
+        return sql::EmbeddedServices::RunBlock(db_.sqlite, *translation_,
+                                               [this](const QString& name) {
+                                                 const db::Param* p = params_.Find(name);
+                                                 return p ? p->value.ToVariant() : QVariant();
+                                               });
       case sql::Translation::Kind::Statement:
         break;
     }
@@ -149,17 +258,20 @@ class RawStatement {
     BindRaw(stmt_, params_);
     int rows = 0;
     int rc;
-    while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(stmt_)) == SQLITE_ROW) ++rows;
-    if (maxRows < 0 && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) ++rows;
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     sqlite3_reset(stmt_);
     return rows;
   }
+  // The server's statements of it (one, or a block's steps).
+  const std::vector<std::unique_ptr<PgStatement>>& PgParts() const { return pg_; }
 
  private:
-  sqlite3* db_;
+  RawDb db_;
   db::ParamList params_;
   std::shared_ptr<const sql::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
+  std::vector<std::unique_ptr<PgStatement>> pg_;
 };
 
 // The statements a piece of work sends, as the connection receives them (before translation).
@@ -184,18 +296,40 @@ class StatementLog {
   std::vector<Entry> entries_;
 };
 
-// The statements of a log, each translated and prepared once: the floor of the work that sent
-// them. Run runs them all in order, inside one transaction when asked (the save's floor), which
-// ends in a commit or, for work that cannot be repeated on its own result, a rollback.
+// The statement as the least work for its result would write it: a company's right read by a
+// routine called once per row ("PERMISSAO_EMPRESA(c) = 1") is the same rows as a semi-join with
+// the permitted companies, which the database reads once.
+inline QString LeastWork(const QString& sql) {
+  static const QRegularExpression perRow(
+      QStringLiteral("VORTA\\.PERMISSAO_EMPRESA\\(\\s*([\\w.]+)\\s*\\)\\s*=\\s*1"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString out = sql;
+  out.replace(perRow, QStringLiteral(
+                          "\\1 IN (SELECT PERMITIDA.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS "
+                          "PERMITIDA)"));
+  return out;
+}
+
+// Statements that must run for a piece of work (LeastWork), each prepared once: its floor. Run
+// runs them all, inside one transaction when asked, which ends in a commit or, for work that
+// cannot be repeated on its own result, a rollback. On the file they run one by one, in order
+// (there is no network to save); on the server in at most two round trips: the reads together
+// (with the BEGIN), then the writes together (with the end of the transaction), since no
+// statement here waits for another's answer.
 class RawWork {
  public:
   enum class End { None, Commit, Rollback };
-  RawWork(sqlite3* db, const std::vector<StatementLog::Entry>& entries, End end = End::None)
+  RawWork(RawDb db, const std::vector<StatementLog::Entry>& entries, End end = End::None)
       : db_(db), end_(end) {
     for (const auto& e : entries)
-      statements_.push_back(std::make_unique<RawStatement>(db, e.sql, e.params));
+      statements_.push_back(std::make_unique<RawStatement>(db, LeastWork(e.sql), e.params));
+    for (const auto& s : statements_) {
+      for (const auto& part : s->PgParts())
+        (part->IsRead() ? reads_ : writes_).push_back(part.get());
+    }
   }
   int Run() {
+    if (db_.pg) return RunPipelined();
     if (end_ != End::None) Exec("BEGIN IMMEDIATE");
     int rows = 0;
     for (const auto& s : statements_) rows += s->Run();
@@ -206,14 +340,30 @@ class RawWork {
   int Size() const { return static_cast<int>(statements_.size()); }
 
  private:
+  int RunPipelined() {
+    const char* begin = end_ == End::None ? nullptr : "BEGIN";
+    const char* end = end_ == End::Commit ? "COMMIT" : end_ == End::Rollback ? "ROLLBACK" : nullptr;
+    if (writes_.empty()) {
+      if (reads_.empty() && !begin) return 0;
+      return PgPipeline::Run(*db_.pg, reads_, begin, end);
+    }
+    int rows = 0;
+    if (!reads_.empty()) {
+      rows += PgPipeline::Run(*db_.pg, reads_, begin, nullptr);
+      begin = nullptr;
+    }
+    return rows + PgPipeline::Run(*db_.pg, writes_, begin, end);
+  }
   void Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(sqlite3_errmsg(db_));
+    if (sqlite3_exec(db_.sqlite, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(db_.sqlite));
     }
   }
-  sqlite3* db_;
+  RawDb db_;
   End end_;
   std::vector<std::unique_ptr<RawStatement>> statements_;
+  std::vector<PgStatement*> reads_;
+  std::vector<PgStatement*> writes_;
 };
 
 // A copy of a database in memory, to put the database back where captured work found it.
@@ -239,11 +389,24 @@ class Snapshot {
   sqlite3* copy_ = nullptr;
 };
 
+// With ERP_BENCH_SHOW_STATEMENTS set, the statements captured are printed to stderr with their
+// parameters' names (never their values): what a floor is made from, to be read.
+inline void ShowStatements(const std::vector<StatementLog::Entry>& entries) {
+  if (qEnvironmentVariableIsEmpty("ERP_BENCH_SHOW_STATEMENTS")) return;
+  for (const auto& e : entries) {
+    QStringList names;
+    for (std::size_t i = 0; i < e.params.Count(); ++i) names << e.params.At(i).name;
+    fprintf(stderr, "-- statement [%s]\n%s\n", names.join(u',').toUtf8().constData(),
+            e.sql.toUtf8().constData());
+  }
+}
+
 // The statements that `work` sends, run once while they are logged.
 template <typename F>
 std::vector<StatementLog::Entry> Capture(db::Connection& c, F&& work) {
   StatementLog log(c);
   work();
+  ShowStatements(log.Entries());
   return log.Entries();
 }
 
