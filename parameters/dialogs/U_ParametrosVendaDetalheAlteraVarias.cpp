@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "parameters/dialogs/U_ParametrosVendaDetalheLocalizaParametro.h"
 #include "platform/ui/EventLoopGuard.h"
 #include "platform/ui/MessageService.h"
 
@@ -56,16 +57,7 @@ TF_ParametrosVendaDetalheAlteraVarias::TF_ParametrosVendaDetalheAlteraVarias(QWi
   auto* gbParametros = new QGroupBox(QStringLiteral("Parâmetros"), this);
   gbParametros->setObjectName(QStringLiteral("gbParametros"));
   auto* lp = new QVBoxLayout(gbParametros);
-  auto* linha = new QHBoxLayout;
-  auto* legenda = new QLabel(QStringLiteral("&Procurar:"), gbParametros);
-  edtProcura = new QLineEdit(gbParametros);
-  edtProcura->setObjectName(QStringLiteral("edtProcura"));
-  edtProcura->setPlaceholderText(QStringLiteral("Parte da legenda ou o nome da coluna"));
-  edtProcura->setClearButtonEnabled(true);
-  legenda->setBuddy(edtProcura);
-  linha->addWidget(legenda);
-  linha->addWidget(edtProcura, 1);
-  lp->addLayout(linha);
+  edtProcura = CampoProcuraParametro(gbParametros, lp);
   grdParametros =
       Lista(gbParametros, QStringLiteral("grdParametros"),
             {QStringLiteral("Aba"), QStringLiteral("Página / Grade"), QStringLiteral("Parâmetro")});

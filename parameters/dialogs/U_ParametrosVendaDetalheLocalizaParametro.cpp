@@ -11,6 +11,20 @@
 
 #include "platform/ui/EventLoopGuard.h"
 
+QLineEdit* CampoProcuraParametro(QWidget* parent, QBoxLayout* layout) {
+  auto* linha = new QHBoxLayout;
+  auto* legenda = new QLabel(QStringLiteral("&Procurar:"), parent);
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QStringLiteral("edtProcura"));
+  edit->setPlaceholderText(QStringLiteral("Parte da legenda ou o nome da coluna"));
+  edit->setClearButtonEnabled(true);
+  legenda->setBuddy(edit);
+  linha->addWidget(legenda);
+  linha->addWidget(edit, 1);
+  layout->addLayout(linha);
+  return edit;
+}
+
 TF_ParametrosVendaDetalheLocalizaParametro::TF_ParametrosVendaDetalheLocalizaParametro(
     QWidget* parent)
     : QDialog(parent) {
@@ -18,16 +32,7 @@ TF_ParametrosVendaDetalheLocalizaParametro::TF_ParametrosVendaDetalheLocalizaPar
   setWindowTitle(QStringLiteral("Localizar Parâmetro"));
 
   auto* layout = new QVBoxLayout(this);
-  auto* linha = new QHBoxLayout;
-  auto* legenda = new QLabel(QStringLiteral("&Procurar:"), this);
-  edtProcura = new QLineEdit(this);
-  edtProcura->setObjectName(QStringLiteral("edtProcura"));
-  edtProcura->setPlaceholderText(QStringLiteral("Parte da legenda ou o nome da coluna"));
-  edtProcura->setClearButtonEnabled(true);
-  legenda->setBuddy(edtProcura);
-  linha->addWidget(legenda);
-  linha->addWidget(edtProcura, 1);
-  layout->addLayout(linha);
+  edtProcura = CampoProcuraParametro(this, layout);
 
   grdParametros = new QTreeWidget(this);
   grdParametros->setObjectName(QStringLiteral("grdParametros"));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,10 @@ struct ParametroAchado {
   QString valor;
   bool oculto = false;  // hidden by the row's current settings: its page shows, the control not
 };
+
+// The search text of a setting ("Procurar:", part of a caption or a column's name), with its
+// caption as buddy, added as a line of `layout`: the same field wherever settings are searched.
+QLineEdit* CampoProcuraParametro(QWidget* parent, QBoxLayout* layout);
 
 class TF_ParametrosVendaDetalheLocalizaParametro : public QDialog {
   Q_OBJECT
