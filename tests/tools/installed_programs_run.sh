@@ -95,7 +95,9 @@ CMAKE
 if cmake -S "$work/consumer" -B "$work/consumer/build" -DCMAKE_PREFIX_PATH="$prefix" \
   >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer/build" >>"$work/consumer.log" 2>&1; then
   # A library built with the sanitizers runs only in a program that loads their runtime first.
-  if ! objdump -p "$prefix/$libdir/$soname" | grep -q 'NEEDED.*libasan'; then
+  # (grep reads all of objdump's output: with -q it would stop early, and under pipefail the
+  # objdump cut short would make the library look uninstrumented.)
+  if ! objdump -p "$prefix/$libdir/$soname" | grep 'NEEDED.*libasan' >/dev/null; then
     for host in "$work/host-pc" "$work/consumer/build/host-cmake"; do
       out=$(LD_LIBRARY_PATH=$prefix/$libdir QT_QPA_PLATFORM=offscreen "$host") ||
         problem "$host: exit $?"
