@@ -182,13 +182,14 @@ void ReleasePending() {
   ExportBody(ReleaseModule);
 }
 
-void ReleaseAfterModalLoops() {
+void ReleaseAfterModalLoops(int delayMs = 0) {
   releasePending = true;
   erp::ui::RefuseModalLoops(true);
-  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+  QTimer::singleShot(delayMs, QCoreApplication::instance(), [] {
     if (!releasePending) return;  // an export released it first
+    // A loop still returning: look again shortly, without keeping the host's loop busy.
     if (exportRunning || erp::ui::ModalLoopsRunning() > 0) {
-      ReleaseAfterModalLoops();
+      ReleaseAfterModalLoops(10);
       return;
     }
     ReleasePending();

@@ -754,6 +754,24 @@ std::unique_ptr<Cursor> PostgresSession::OpenCursor(const QString& sql, const Pa
   });
 }
 
+// The last result of an exchange (taken): on success the exchange is read to its end; a failure is
+// thrown once the rest of the exchange has been read, unless the connection is gone.
+void PostgresSession::EndExchange(PGresult* r, const QString& what) {
+  if (r != nullptr && Succeeded(r)) {
+    PQclear(r);
+    EndQuery(conn_);
+    ReadToSync();
+    return;
+  }
+  const DatabaseError e = Failure(r, what);
+  PQclear(r);
+  if (!Broken()) {
+    EndQuery(conn_);
+    ReadToSync();
+  }
+  throw Lost(e);
+}
+
 bool PostgresSession::StreamRow(std::vector<Value>& row) {
   StreamCursor* cursor = stream_;
   PGresult* r = Next();
@@ -764,19 +782,8 @@ bool PostgresSession::StreamRow(std::vector<Value>& row) {
   }
   stream_ = nullptr;
   cursor->session_ = nullptr;
-  if (r != nullptr && Succeeded(r)) {
-    PQclear(r);
-    EndQuery(conn_);
-    ReadToSync();
-    return false;
-  }
-  const DatabaseError e = Failure(r, QString());
-  PQclear(r);
-  if (!Broken()) {
-    EndQuery(conn_);
-    ReadToSync();
-  }
-  throw Lost(e);
+  EndExchange(r, QString());
+  return false;
 }
 
 // Another statement needs the connection: the streaming cursor's remaining rows are read into its
@@ -915,20 +922,7 @@ void PostgresSession::Command(const char* sql) {
   }
   Sync();
   ReadBegin();
-  PGresult* r = Next();
-  if (r != nullptr && Succeeded(r)) {
-    PQclear(r);
-    EndQuery(conn_);
-    ReadToSync();
-    return;
-  }
-  const DatabaseError e = Failure(r, QString::fromLatin1(sql));
-  PQclear(r);
-  if (!Broken()) {
-    EndQuery(conn_);
-    ReadToSync();
-  }
-  throw Lost(e);
+  EndExchange(Next(), QString::fromLatin1(sql));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -91,6 +91,7 @@ class PostgresSession {
   void ReadPrepare(Statement& s);
   // Reads the answers left in the exchange, up to its synchronisation.
   void ReadToSync();
+  void EndExchange(pg_result* r, const QString& what);
   void ReadDeallocations();
   [[noreturn]] void Throw(const pg_result* result, const QString& sql);
   DatabaseError Failure(const pg_result* result, const QString& sql) const;
